@@ -1,0 +1,22 @@
+# kq_add_test(NAME SOURCES... [LIBS libs...] [DESKTOP] [TIMEOUT seconds])
+# Builds a GoogleTest program for the target and registers it with CTest, run under Wine from build/bin.
+# DESKTOP marks tests that use the mouse, the focus or the clipboard: CTest runs those one at a time.
+function(kq_add_test name)
+  cmake_parse_arguments(ARG "DESKTOP;NO_MAIN" "TIMEOUT" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  kq_target_defaults(${name})
+  if(ARG_NO_MAIN)
+    target_link_libraries(${name} PRIVATE gtest ${ARG_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE kq_test_main gtest ${ARG_LIBS})
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_test(NAME ${name} COMMAND wine $<TARGET_FILE:${name}> --gtest_color=no
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_DESKTOP)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
+  endif()
+endfunction()
