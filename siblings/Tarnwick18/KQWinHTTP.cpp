@@ -214,10 +214,10 @@ int CKQWinHTTP::PostMultipartDataToHTTP(CString& reply, const CString& url, cons
     if (total > 0xFFFFFFFFull)
         return 0;
 
-    CHttpHandle session(
-        WinHttpOpen(kUserAgent, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
-    if (!session ||
-        !WinHttpSetTimeouts(session.Get(), m_resolveTimeout, m_connectTimeout, m_sendTimeout, m_receiveTimeout))
+    CHttpHandle session(WinHttpOpen(kUserAgent, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                                    WINHTTP_NO_PROXY_BYPASS, 0));
+    if (!session || !WinHttpSetTimeouts(session.Get(), m_resolveTimeout, m_connectTimeout, m_sendTimeout,
+                                        m_receiveTimeout))
         return 0;
     CHttpHandle connection(WinHttpConnect(session.Get(), target.host.c_str(), target.port, 0));
     if (!connection)
@@ -228,15 +228,16 @@ int CKQWinHTTP::PostMultipartDataToHTTP(CString& reply, const CString& url, cons
     // Waiting for the answer's headers has a time-out of its own, which would otherwise stay at the
     // system's default however short the receive time-out is.
     DWORD responseTimeout = static_cast<DWORD>(m_receiveTimeout);
-    if (!request || !WinHttpSetOption(request.Get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &responseTimeout,
-                                      sizeof responseTimeout))
+    if (!request || !WinHttpSetOption(request.Get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT,
+                                      &responseTimeout, sizeof responseTimeout))
         return 0;
     const std::wstring header = kContentTypeHeader + Wide(form.contentType);
     if (!WinHttpSendRequest(request.Get(), header.c_str(), static_cast<DWORD>(header.size()),
                             WINHTTP_NO_REQUEST_DATA, 0, static_cast<DWORD>(total), 0))
         return 0;
     if (!Write(request.Get(), form.head.data(), form.head.size()) ||
-        (withFile && !WriteFile(request.Get(), file.Get(), static_cast<unsigned long long>(fileSize.QuadPart))) ||
+        (withFile &&
+         !WriteFile(request.Get(), file.Get(), static_cast<unsigned long long>(fileSize.QuadPart))) ||
         !Write(request.Get(), form.tail.data(), form.tail.size()))
         return 0;
     if (!WinHttpReceiveResponse(request.Get(), nullptr))

@@ -38,7 +38,8 @@ namespace KqKernel
 {
 namespace Detail
 {
-MultipartForm LayOutForm(const std::string& boundary, const std::vector<std::pair<std::string, std::string>>& fields,
+MultipartForm LayOutForm(const std::string& boundary,
+                         const std::vector<std::pair<std::string, std::string>>& fields,
                          const std::string& fileName)
 {
     MultipartForm form;

@@ -19,7 +19,8 @@ struct MultipartForm
 
 /// Lays out the form. boundary must not occur in any value or in the file; fileName empty means no
 /// file part. Quotes and line breaks in names and the file name are escaped as %22, %0D and %0A.
-MultipartForm LayOutForm(const std::string& boundary, const std::vector<std::pair<std::string, std::string>>& fields,
+MultipartForm LayOutForm(const std::string& boundary,
+                         const std::vector<std::pair<std::string, std::string>>& fields,
                          const std::string& fileName);
 
 /// A boundary of 32 random hexadecimal digits behind a fixed prefix.
