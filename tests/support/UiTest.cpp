@@ -295,7 +295,8 @@ void MessageBoxWatcher::Watch()
             {
                 // Press the button: a message box ends on the button's command.
                 HWND button = ::GetDlgItem(box, m_answer);
-                ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(m_answer, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+                ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(m_answer, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(button));
             }
         }
         ::Sleep(kPollMs);

@@ -91,8 +91,8 @@ public:
 
     BOOL Make()
     {
-        return CreateEx(0, AfxRegisterWndClass(0), L"测试窗口", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 320, 240,
-                        nullptr, nullptr);
+        return CreateEx(0, AfxRegisterWndClass(0), L"测试窗口", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                        320, 240, nullptr, nullptr);
     }
 
 protected:
@@ -204,7 +204,8 @@ TEST(AfxWindow, CommandsAreRoutedByIdentifierRangeAndUpdateState)
     CButton second;
     CButton orphan;
     ASSERT_TRUE(first.Create(L"一", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &wnd, kCommandFirst));
-    ASSERT_TRUE(second.Create(L"二", WS_CHILD | WS_VISIBLE | WS_DISABLED, CRect(0, 30, 50, 50), &wnd, kCommandFirst + 1));
+    ASSERT_TRUE(second.Create(L"二", WS_CHILD | WS_VISIBLE | WS_DISABLED, CRect(0, 30, 50, 50), &wnd,
+                              kCommandFirst + 1));
     ASSERT_TRUE(orphan.Create(L"三", WS_CHILD | WS_VISIBLE, CRect(0, 60, 50, 80), &wnd, kCommandLast + 5));
     wnd.updateEnable = false;
     wnd.UpdateDialogControls(&wnd, TRUE);
@@ -225,7 +226,8 @@ TEST(AfxWindow, ControlNotificationsAreReflectedToTheControlFirst)
     CReflectingButton reflecting;
     CSharingButton sharing;
     ASSERT_TRUE(plain.Create(L"普通", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 24), &wnd, kButtonId));
-    ASSERT_TRUE(reflecting.Create(L"自处理", WS_CHILD | WS_VISIBLE, CRect(0, 30, 80, 54), &wnd, kReflectingId));
+    ASSERT_TRUE(
+        reflecting.Create(L"自处理", WS_CHILD | WS_VISIBLE, CRect(0, 30, 80, 54), &wnd, kReflectingId));
     ASSERT_TRUE(sharing.Create(L"共享", WS_CHILD | WS_VISIBLE, CRect(0, 60, 80, 84), &wnd, kSharingId));
 
     NotifyClick(plain);
@@ -275,7 +277,8 @@ TEST(AfxWindow, OwnerDrawnButtonPaintsThroughReflection)
     CTestWnd wnd;
     ASSERT_TRUE(wnd.Make());
     COwnerButton button;
-    ASSERT_TRUE(button.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 90, 40), &wnd, kButtonId));
+    ASSERT_TRUE(
+        button.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 90, 40), &wnd, kButtonId));
     button.Invalidate();
     button.UpdateWindow();
     EXPECT_TRUE(kqtest::PumpUntil([&] { return button.draws > 0; }));
@@ -336,8 +339,9 @@ TEST(AfxWindow, SubclassingARealControlFiltersItsMessages)
 {
     CTestWnd wnd;
     ASSERT_TRUE(wnd.Make());
-    HWND hEdit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, wnd.m_hWnd,
-                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kButtonId)), nullptr, nullptr);
+    HWND hEdit =
+        ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, wnd.m_hWnd,
+                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kButtonId)), nullptr, nullptr);
     const WNDPROC original = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hEdit, GWLP_WNDPROC));
     CWnd* temporary = CWnd::FromHandle(hEdit);
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hEdit));
