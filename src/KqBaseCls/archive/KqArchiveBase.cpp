@@ -173,7 +173,8 @@ unsigned char* CKqArchiveBase::GetData() const
     const int length = GetDataLen();
     if (length <= 0)
         return nullptr;
-    unsigned char* data = KqRegistered::NewArrayForFill<unsigned char>(static_cast<std::size_t>(length), kTag);
+    unsigned char* data =
+        KqRegistered::NewArrayForFill<unsigned char>(static_cast<std::size_t>(length), kTag);
     unsigned char* at = data;
     for (const CArchiveNode* node = m_pRootNode; node; node = node->m_pNextNode)
     {

@@ -64,7 +64,8 @@ bool CKqArchiveBase::GetGZipBufData(unsigned char*& block, int& size)
     const std::uint32_t stated = static_cast<std::uint32_t>(dataSize);
     std::memcpy(wrapped.Get() + kMarkerSize, &stated, sizeof stated);
     unsigned long produced = static_cast<unsigned long>(capacity);
-    if (KqMfc::Fun::gzcompress(data, static_cast<unsigned long>(dataSize), wrapped.Get() + kHeaderSize, &produced) == 0)
+    if (KqMfc::Fun::gzcompress(data, static_cast<unsigned long>(dataSize), wrapped.Get() + kHeaderSize,
+                               &produced) == 0)
     {
         KqRegistered::DeleteArray(data, kTag);
         block = wrapped.Release();
@@ -100,8 +101,8 @@ bool CKqArchiveBase::TryLoadGZipBuf(unsigned char* block, int size)
     const std::size_t streamSize = blockSize - kHeaderSize;
     if (static_cast<std::uint64_t>(stated) > static_cast<std::uint64_t>(streamSize) * kMaxInflateRatio)
         return false;
-    KqRegistered::CArrayGuard<unsigned char> inflated(KqRegistered::NewArrayForFill<unsigned char>(stated, kTag),
-                                                      kTag);
+    KqRegistered::CArrayGuard<unsigned char> inflated(
+        KqRegistered::NewArrayForFill<unsigned char>(stated, kTag), kTag);
     unsigned long produced = stated;
     if (KqMfc::Fun::gzdecompress(block + kHeaderSize, static_cast<unsigned long>(streamSize), inflated.Get(),
                                  &produced) != 0 ||

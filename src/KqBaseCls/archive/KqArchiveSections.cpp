@@ -77,6 +77,7 @@ bool CArchiveReadProtector::FitStatus(bool)
     if (m_nLength >= kLengthFieldSize && consumed == static_cast<std::int64_t>(m_nLength))
         return true;
     const std::uint64_t end = static_cast<std::uint64_t>(m_nStart) + std::max(m_nLength, kLengthFieldSize);
-    m_pArchive->SeekTo(static_cast<unsigned>(std::min<std::uint64_t>(end, std::numeric_limits<unsigned>::max())));
+    m_pArchive->SeekTo(
+        static_cast<unsigned>(std::min<std::uint64_t>(end, std::numeric_limits<unsigned>::max())));
     return false;
 }

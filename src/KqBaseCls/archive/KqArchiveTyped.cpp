@@ -136,7 +136,8 @@ void CKqArchiveBase::AddChar(char value)
 
 // ---- readers ----------------------------------------------------------------------------------------
 
-CKqArchiveBase::SizedRead CKqArchiveBase::ReadSizedBytes(unsigned unitSize, std::vector<unsigned char>& bytes) const
+CKqArchiveBase::SizedRead CKqArchiveBase::ReadSizedBytes(unsigned unitSize,
+                                                         std::vector<unsigned char>& bytes) const
 {
     unsigned long count = 0;
     if (!ReadData(count))
@@ -183,7 +184,7 @@ bool CKqArchiveBase::ReadData(CString& text) const
         return true;
     bytes.push_back(0);
     KqRegistered::CArrayGuard<wchar_t> wide(KqMfc::Fun::KQ_A2T(reinterpret_cast<const char*>(bytes.data())),
-                                           ".\\KqBaseCls\\KqMfcFun");
+                                            ".\\KqBaseCls\\KqMfcFun");
     text = wide.Get();
     return true;
 }
@@ -200,8 +201,8 @@ bool CKqArchiveBase::ReadDataUTF8(CString& text) const
     if (bytes.empty())
         return true;
     bytes.push_back(0);
-    KqRegistered::CArrayGuard<wchar_t> wide(KqKernel::Fun::KQ_UTF82W(reinterpret_cast<const char*>(bytes.data())),
-                                           kTag);
+    KqRegistered::CArrayGuard<wchar_t> wide(
+        KqKernel::Fun::KQ_UTF82W(reinterpret_cast<const char*>(bytes.data())), kTag);
     text = wide.Get();
     return true;
 }

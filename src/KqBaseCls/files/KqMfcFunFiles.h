@@ -70,7 +70,8 @@ AFX_EXT_API int File2CStringMore(const CString& path, CString& text);
 
 /// FALSE when the file does not exist or the key is missing; a stored value "error" also reads as
 /// missing. Values are cut to 999 characters.
-AFX_EXT_API int ReadIniFileInfo(const CString& section, const CString& key, CString& value, const CString& file);
+AFX_EXT_API int ReadIniFileInfo(const CString& section, const CString& key, CString& value,
+                                const CString& file);
 /// FALSE when the file does not exist (it is never created here) or the write fails.
 AFX_EXT_API int WriteIniFileInfo(const CString& section, const CString& key, const CString& value,
                                  const CString& file);

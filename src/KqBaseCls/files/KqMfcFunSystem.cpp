@@ -107,7 +107,8 @@ CString EditionFromRegistry()
         return CString();
     wchar_t type[kProductTypeCapacity] = {};
     DWORD size = sizeof type - sizeof(wchar_t);
-    const LONG status = RegQueryValueExW(key, L"ProductType", nullptr, nullptr, reinterpret_cast<BYTE*>(type), &size);
+    const LONG status =
+        RegQueryValueExW(key, L"ProductType", nullptr, nullptr, reinterpret_cast<BYTE*>(type), &size);
     RegCloseKey(key);
     if (status != ERROR_SUCCESS)
         return CString();
@@ -146,7 +147,8 @@ void ClipboardSave(HWND owner, CString& text)
     KqRegistered::CArrayGuard<char> narrow(KQ_T2A(text), kTag);
     // 2n+1 bytes hold any double-byte text; a code page with longer sequences gets what it needs.
     const std::size_t length = std::strlen(narrow.Get());
-    const std::size_t size = std::max<std::size_t>(2 * static_cast<std::size_t>(text.GetLength()) + 1, length + 1);
+    const std::size_t size =
+        std::max<std::size_t>(2 * static_cast<std::size_t>(text.GetLength()) + 1, length + 1);
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
     if (!block)
         return;
@@ -211,8 +213,10 @@ int GetWindowsSystemVersion(CString& text)
     case VER_PLATFORM_WIN32s:
         text = L"Microsoft Win32s ";
         return TRUE;
-    case VER_PLATFORM_WIN32_WINDOWS: {
-        const wchar_t* name = NameOf(kWindows9x, std::size(kWindows9x), info.dwMajorVersion, info.dwMinorVersion);
+    case VER_PLATFORM_WIN32_WINDOWS:
+    {
+        const wchar_t* name =
+            NameOf(kWindows9x, std::size(kWindows9x), info.dwMajorVersion, info.dwMinorVersion);
         if (!name)
             return TRUE;
         text = name;
@@ -229,7 +233,8 @@ int GetWindowsSystemVersion(CString& text)
     }
     if (info.dwMajorVersion < kWindows2000Major)
         text = L"Microsoft Windows NT ";
-    else if (const wchar_t* name = NameOf(kWindowsNt, std::size(kWindowsNt), info.dwMajorVersion, info.dwMinorVersion))
+    else if (const wchar_t* name =
+                 NameOf(kWindowsNt, std::size(kWindowsNt), info.dwMajorVersion, info.dwMinorVersion))
         text = name;
     else
         text.Empty();
@@ -246,7 +251,8 @@ int GetWindowsSystemVersion(CString& text)
     return TRUE;
 }
 
-int gzcompress(unsigned char* source, unsigned long sourceLength, unsigned char* target, unsigned long* targetLength)
+int gzcompress(unsigned char* source, unsigned long sourceLength, unsigned char* target,
+               unsigned long* targetLength)
 {
     return KqKernel::Fun::gzcompress(source, sourceLength, target, targetLength);
 }

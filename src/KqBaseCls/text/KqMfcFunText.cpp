@@ -134,7 +134,8 @@ void SplitCString(const CString& text, std::vector<std::wstring>& parts, const C
 {
     parts.clear();
     const wchar_t* chars = text;
-    ForEachPieceNoTrailing(text, sep, [&](int start, int count) { parts.emplace_back(chars + start, count); });
+    ForEachPieceNoTrailing(text, sep,
+                           [&](int start, int count) { parts.emplace_back(chars + start, count); });
 }
 
 void SplitCString(const CString& text, std::vector<std::wstring>& parts, wchar_t sep)
@@ -154,7 +155,8 @@ int Split(const CString& text, const CString& sep, std::vector<CString>& parts)
 {
     if (text.IsEmpty())
         return FALSE;
-    ForEachPieceWithTrailing(text, sep, [&](int start, int count) { parts.push_back(text.Mid(start, count)); });
+    ForEachPieceWithTrailing(text, sep,
+                             [&](int start, int count) { parts.push_back(text.Mid(start, count)); });
     return TRUE;
 }
 
@@ -218,7 +220,7 @@ int KQCompareStringFun(const CString& a, const CString& b)
     if (length != b.GetLength())
         return FALSE;
     return std::wmemcmp(static_cast<const wchar_t*>(a), static_cast<const wchar_t*>(b), length) == 0 ? TRUE
-                                                                                                      : FALSE;
+                                                                                                     : FALSE;
 }
 
 } // namespace KqMfc::Fun
