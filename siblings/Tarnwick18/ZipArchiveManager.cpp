@@ -86,7 +86,8 @@ zip_fileinfo EntryInfo(const BY_HANDLE_FILE_INFORMATION& file)
     zip_fileinfo info{};
     FILETIME local;
     WORD dosDate = 0, dosTime = 0;
-    if (FileTimeToLocalFileTime(&file.ftLastWriteTime, &local) && FileTimeToDosDateTime(&local, &dosDate, &dosTime))
+    if (FileTimeToLocalFileTime(&file.ftLastWriteTime, &local) &&
+        FileTimeToDosDateTime(&local, &dosDate, &dosTime))
         info.dosDate = (static_cast<uLong>(dosDate) << 16) | dosTime;
     info.external_fa = file.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
                                                 FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE);
@@ -111,11 +112,12 @@ bool CopyInto(zipFile zip, HANDLE source)
 bool WriteEntry(zipFile zip, HANDLE source, const std::string& name, const BY_HANDLE_FILE_INFORMATION& file)
 {
     const zip_fileinfo info = EntryInfo(file);
-    const unsigned long long size = (static_cast<unsigned long long>(file.nFileSizeHigh) << 32) | file.nFileSizeLow;
+    const unsigned long long size =
+        (static_cast<unsigned long long>(file.nFileSizeHigh) << 32) | file.nFileSizeLow;
     const int zip64 = size >= kZip64Threshold ? 1 : 0;
     if (zipOpenNewFileInZip4_64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
-                                0, kVersionMadeBy, kUtf8NameFlag, zip64) != ZIP_OK)
+                                Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                nullptr, 0, kVersionMadeBy, kUtf8NameFlag, zip64) != ZIP_OK)
         return false;
     const bool copied = CopyInto(zip, source);
     const bool closed = zipCloseFileInZip(zip) == ZIP_OK;

@@ -14,5 +14,6 @@ int main()
     if (argc != 5)
         return 2;
     CZipArchiveManager zip;
-    return zip.ZipFile(argv[1], argv[3], argv[4], static_cast<int>(std::wcstol(argv[2], nullptr, 10))) ? 0 : 1;
+    return zip.ZipFile(argv[1], argv[3], argv[4], static_cast<int>(std::wcstol(argv[2], nullptr, 10))) ? 0
+                                                                                                       : 1;
 }
