@@ -5,3 +5,4 @@
 #include "KqKernelConvert.h"
 #include "KqKernelGzip.h"
 #include "KqKernelPath.h"
+#include "KqKernelText.h"
