@@ -7,7 +7,7 @@
 // system uses of a window handle, so 32- and 64-bit peers understand each other.
 #pragma once
 
-#include <afxwin.h>
+#include <afx.h>
 
 class CKqArchiveBase;
 

@@ -5,6 +5,8 @@
 
 #include "CopyDataSink.h"
 
+#include <NoNewBlocks.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -88,6 +90,7 @@ bool SendCommand(CProcessCommOpr& from, CMessageBobyBase::MessageType type, cons
 
 TEST(ProcessCommExchange, WorkerShakesHandsWorksAndReports)
 {
+    CExpectNoNewBlocks noLeaks;
     CopyDataSink sink;
     Peer peer;
     ASSERT_TRUE(peer.Start(sink.Handle(), 7));
@@ -148,6 +151,7 @@ TEST(ProcessCommExchange, WorkerShakesHandsWorksAndReports)
 // down or stop it from answering.
 TEST(ProcessCommExchange, WorkerSurvivesMutatedBlocks)
 {
+    CExpectNoNewBlocks noLeaks;
     CopyDataSink sink;
     Peer peer;
     ASSERT_TRUE(peer.Start(sink.Handle(), 1));

@@ -5,6 +5,8 @@
 
 #include "CopyDataSink.h"
 
+#include <NoNewBlocks.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,7 +18,6 @@ namespace
 using Bytes = std::vector<std::uint8_t>;
 
 const char kOprTag[] = ".\\ProcessComm\\ProcessCommOpr";
-const char kStructTag[] = ".\\ProcessComm\\ProcessCommStruct";
 
 std::size_t LiveBlocksOf(const char* tag)
 {
@@ -64,8 +65,6 @@ protected:
     {
         CProcessCommOpr::unregWorkIdChangeFunc();
         CProcessCommOpr::unregDoWorkInfoFunc();
-        EXPECT_EQ(0u, LiveBlocksOf(kOprTag));
-        EXPECT_EQ(0u, LiveBlocksOf(kStructTag));
     }
 
     /// Points `opr` at the sink and has it shake hands; returns its hidden window.
@@ -85,6 +84,7 @@ protected:
         return SendMessageW(wnd, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
     }
 
+    CExpectNoNewBlocks m_noLeaks;
     CopyDataSink m_sink;
 };
 
@@ -128,7 +128,8 @@ TEST_F(ProcessCommOpr, SetupStringNamesThePeer)
 
     // A second set-up replaces the peer record: the window and this one peer stay registered.
     EXPECT_EQ(TRUE, opr.SetClientProcess(CString(L"7::8::甲::乙")));
-    EXPECT_EQ(reinterpret_cast<HWND>(7), const_cast<CProcessCommOpr::CCalProcessInfo*>(opr.Peer())->GetProcessHWnd());
+    EXPECT_EQ(reinterpret_cast<HWND>(7),
+              const_cast<CProcessCommOpr::CCalProcessInfo*>(opr.Peer())->GetProcessHWnd());
     EXPECT_EQ(CString(L"甲"), opr.m_sClientParam1);
     EXPECT_EQ(2u, LiveBlocksOf(kOprTag));
     EXPECT_EQ(TRUE, opr.SetClientProcess(nullptr, 9, L"x", 4, L"y"));
@@ -234,7 +235,7 @@ TEST_F(ProcessCommOpr, HiddenWindowDispatchesWorkMessages)
         {Message(5, 8, {{0xD6, 0xD0, 0xCE, 0xC4}}), TRUE, 'w', 8, L"中文"},
         {Message(4, 5, {Ascii("D:\\a.ini")}), TRUE, 'c', 5, L"D:\\a.ini"},
         {Message(4, 6, {Bytes{}}), TRUE, 'c', 6, L""},
-        {Message(5, 2), TRUE, 'w', 2, L""},           // cut after the work identifier
+        {Message(5, 2), TRUE, 'w', 2, L""},            // cut after the work identifier
         {Bytes{5, 0, 0, 0, 7, 0}, TRUE, 'w', -1, L""}, // cut inside it
         {Message(1, 1), TRUE, 0, 0, nullptr},
         {Message(2, 1, {Ascii("x")}), TRUE, 0, 0, nullptr},

@@ -5,6 +5,8 @@
 
 #include "CopyDataSink.h"
 
+#include <NoNewBlocks.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -65,7 +67,7 @@ template <class Body> Body& BodyOf(CMessageBobyInfo& message)
 class ProcessCommStruct : public testing::Test
 {
 protected:
-    void TearDown() override { EXPECT_EQ(0u, LiveStructBlocks()); }
+    CExpectNoNewBlocks m_noLeaks;
 };
 } // namespace
 
@@ -212,7 +214,8 @@ TEST_F(ProcessCommStruct, CutBlocksGiveWhatCouldBeRead)
 
 TEST_F(ProcessCommStruct, UnknownTypesAreRefusedAndTheBodyKept)
 {
-    const Bytes refused[] = {{9, 0, 0, 0, 1, 0, 0, 0}, {0, 0, 0, 0}, {6, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF}, {5, 0}};
+    const Bytes refused[] = {
+        {9, 0, 0, 0, 1, 0, 0, 0}, {0, 0, 0, 0}, {6, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF}, {5, 0}};
     for (const Bytes& bytes : refused)
     {
         CMessageBobyInfo fresh;
