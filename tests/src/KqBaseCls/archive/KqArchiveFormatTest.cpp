@@ -92,8 +92,8 @@ TEST_F(ArchiveFormat, WritesEachTypeWithItsFixedWidthLittleEndian)
     unsigned char uc = 0;
     char c = 0;
     ASSERT_TRUE(archive.ReadData(i) && archive.ReadData(d) && archive.ReadData(l) && archive.ReadData(s) &&
-                archive.ReadData(sc) && archive.ReadData(ul) && archive.ReadData(us) && archive.ReadData(uc) &&
-                archive.ReadChar(c));
+                archive.ReadData(sc) && archive.ReadData(ul) && archive.ReadData(us) &&
+                archive.ReadData(uc) && archive.ReadChar(c));
     EXPECT_EQ(-2, i);
     EXPECT_EQ(1.5, d);
     EXPECT_EQ(0x11223344, l);
@@ -120,7 +120,7 @@ TEST_F(ArchiveFormat, WritesTextsAsALengthAndTheirBytes)
     archive.AddData(CString());
     archive.AddData(std::wstring(L"x中y"));
     archive.AddData(std::string("hi"));
-    archive.AddData(CString(L"中"));    // code page 936: D6 D0
+    archive.AddData(CString(L"中"));     // code page 936: D6 D0
     archive.AddDataUTF8(CString(L"中")); // UTF-8: E4 B8 AD
     CStringArray texts;
     texts.Add(L"a");

@@ -85,7 +85,8 @@ TEST_F(ArchiveGZip, CompressibleDataIsWrappedWithTheMarkerAndItsLength)
 TEST_F(ArchiveGZip, DataThatBeginsWithTheMarkerIsAlwaysWrapped)
 {
     // Short, incompressible or both: raw, it would be taken for a wrapped block and not load back.
-    for (const Bytes& data : {kMarker, Concat({kMarker, {1, 2, 3, 4, 5}}), Concat({kMarker, RandomBytes(5000, 2)})})
+    for (const Bytes& data :
+         {kMarker, Concat({kMarker, {1, 2, 3, 4, 5}}), Concat({kMarker, RandomBytes(5000, 2)})})
     {
         CKqArchiveBase archive;
         Write(archive, data);
@@ -122,14 +123,14 @@ TEST_F(ArchiveGZip, RefusesCutDamagedAndLyingBlocksAndKeepsTheOldContent)
     Bytes halfLying = good;
     halfLying[9] = 0x80;
     const Bytes cases[] = {
-        Bytes(kMarker),                                     // no length field
-        Concat({kMarker, {1, 0, 0}}),                       // a cut length field
-        Concat({kMarker, {10, 0, 0, 0}}),                   // no stream
+        Bytes(kMarker),                   // no length field
+        Concat({kMarker, {1, 0, 0}}),     // a cut length field
+        Concat({kMarker, {10, 0, 0, 0}}), // no stream
         damaged,
         lying,
         halfLying,
         Bytes(good.begin(), good.begin() + good.size() / 2), // a cut stream
-        Concat({good, {0}}),                                // bytes after the stream
+        Concat({good, {0}}),                                 // bytes after the stream
     };
     for (const Bytes& block : cases)
     {
