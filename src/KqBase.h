@@ -6,4 +6,4 @@
 #include "KqBaseCls/KqCommonFun.h"
 #include "KqBaseCls/archive/KqArchiveBase.h"
 #include "KqBaseCls/module/KqGdiplusSession.h"
-#include "ProcessComm/ProcessCommStruct.h"
+#include "ProcessComm/ProcessCommOpr.h"

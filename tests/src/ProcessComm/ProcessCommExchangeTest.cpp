@@ -68,7 +68,7 @@ struct Decoded
     explicit Decoded(const Bytes& bytes)
     {
         CKqArchiveBase archive;
-        archive.TryLoadGZipBuf(const_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size());
+        archive.TryLoadGZipBuf(const_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
         ok = message.SerializeFrom(archive);
     }
     CMessageBobyBase& Body() { return *message.GetMessageBody(); }
