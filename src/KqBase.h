@@ -6,3 +6,4 @@
 #include "KqBaseCls/KqCommonFun.h"
 #include "KqBaseCls/archive/KqArchiveBase.h"
 #include "KqBaseCls/module/KqGdiplusSession.h"
+#include "ProcessComm/ProcessCommOpr.h"
