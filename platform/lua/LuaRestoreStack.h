@@ -6,7 +6,10 @@
 class CLuaRestoreStack
 {
 public:
-    explicit CLuaRestoreStack(CLuaVirtualMachine& vm) : m_pState(vm), m_nTop(m_pState ? lua_gettop(m_pState) : 0) {}
+    explicit CLuaRestoreStack(CLuaVirtualMachine& vm)
+        : m_pState(vm), m_nTop(m_pState ? lua_gettop(m_pState) : 0)
+    {
+    }
     virtual ~CLuaRestoreStack()
     {
         if (m_pState)

@@ -17,7 +17,10 @@ class RecordingScript : public CLuaScript
 {
 public:
     int ScriptCalling(CLuaVirtualMachine&, int) override { return 0; }
-    void HandleReturns(CLuaVirtualMachine&, const char* method) override { returned += std::string(method) + ";"; }
+    void HandleReturns(CLuaVirtualMachine&, const char* method) override
+    {
+        returned += std::string(method) + ";";
+    }
     std::string returned;
 };
 
@@ -52,9 +55,9 @@ TEST(LuaVirtualMachineTest, OpensOnlyTheNamedLibraries)
     {
         const char* name;
         int type;
-    } globals[] = {{"math", LUA_TTABLE},   {"string", LUA_TTABLE},   {"table", LUA_TTABLE},
-                   {"debug", LUA_TTABLE},  {"coroutine", LUA_TTABLE}, {"trace", LUA_TFUNCTION},
-                   {"io", LUA_TNIL},       {"os", LUA_TNIL},         {"package", LUA_TNIL},
+    } globals[] = {{"math", LUA_TTABLE},  {"string", LUA_TTABLE},    {"table", LUA_TTABLE},
+                   {"debug", LUA_TTABLE}, {"coroutine", LUA_TTABLE}, {"trace", LUA_TFUNCTION},
+                   {"io", LUA_TNIL},      {"os", LUA_TNIL},          {"package", LUA_TNIL},
                    {"require", LUA_TNIL}};
     for (const auto& global : globals)
     {
@@ -130,7 +133,8 @@ TEST_F(LuaLayer, FailuresAreReportedAndLeaveTheStackAsItWas)
         {"function this.f( return 1 end", false, "LUA_ERRSYNTAX", "Temp"},
         {"error('at load')", false, "LUA_ERRRUN", "at load"},
         {"function this.f() return nil + 1 end", true, "LUA_ERRRUN", "arithmetic"},
-        {"function this.f() error(setmetatable({}, {__tostring = 1})) end", true, "LUA_ERRRUN", "(no message)"},
+        {"function this.f() error(setmetatable({}, {__tostring = 1})) end", true, "LUA_ERRRUN",
+         "(no message)"},
     };
     lua_pushinteger(L(), 99); // something of the caller's below
     for (const auto& c : cases)
@@ -183,7 +187,8 @@ TEST_F(LuaLayer, DebuggerWithAnEmptyMaskInstallsNoHook)
     EXPECT_EQ(10, debugger.GetCount());
     EXPECT_EQ(0, lua_gethookmask(L()));
     EXPECT_EQ(nullptr, lua_gethook(L()));
-    lua_sethook(L(), [](lua_State*, lua_Debug*) {}, LUA_MASKCOUNT, 5);
+    lua_sethook(
+        L(), [](lua_State*, lua_Debug*) {}, LUA_MASKCOUNT, 5);
     debugger.DetachHook();
     EXPECT_EQ(nullptr, lua_gethook(L()));
     ASSERT_TRUE(Load(script, "local s = 0 for i = 1, 100 do s = s + i end this.s = s"));
