@@ -3,7 +3,7 @@
 #include "DiagnosticDialogsRes.h"
 #include "KQTryCatch.h"
 
-#include <KqBaseCls/KqMfcFun.h>
+#include <KqBaseCls/files/KqMfcFunFiles.h>
 #include <KQWinHTTP.h>
 
 namespace

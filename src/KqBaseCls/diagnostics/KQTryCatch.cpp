@@ -2,7 +2,7 @@
 
 #include "Dialog_KQNetError.h"
 
-#include <KqBaseCls/KqMfcFun.h>
+#include <KqBaseCls/files/KqMfcFunFiles.h>
 #include <KqBaseCls/module/KqModuleInternal.h>
 #include <KqBaseCls/module/MfcResourceOverride.h>
 #include <KqError.h>

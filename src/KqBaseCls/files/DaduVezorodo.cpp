@@ -1,7 +1,7 @@
 #include "DaduVezorodo.h"
 
 #include <KqBaseCls/KqCommonFun.h>
-#include <KqBaseCls/KqMfcFun.h>
+#include <KqBaseCls/files/KqMfcFunFiles.h>
 #include <KqBaseCls/module/KqModuleInternal.h>
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "KQSafeFileCtrl.h"
 
-#include <KqBaseCls/KqMfcFun.h>
+#include <KqBaseCls/files/KqMfcFunFiles.h>
 #include <KqError.h>
 
 #include <cstdlib>
