@@ -25,7 +25,7 @@ void CPropException::GetErrorMessage(CString& message) const
     message = m_strMessage;
 }
 
-BOOL CPropException::GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT) const
+BOOL CPropException::GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT)
 {
     if (m_strMessage.GetLength() >= KqCast::ToInt(maxChars))
         return FALSE;

@@ -17,7 +17,8 @@ public:
     void GetErrorMessage(CString& message) const;
     /// Copies the message with its terminating zero and returns TRUE when it is shorter than maxChars;
     /// otherwise returns FALSE with the buffer untouched. The help context is not written.
-    BOOL GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT helpContext = nullptr) const override;
+    BOOL GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT helpContext = nullptr) override;
+    using CException::GetErrorMessage;
     /// Shows the message text itself (an empty one too) in a message box of the given type.
     int ReportError(UINT type = MB_OK, UINT helpId = 0) override;
 

@@ -1,6 +1,6 @@
 #include "SeException.h"
 
-#include <iterator>
+#include <afxwin.h>
 
 IMPLEMENT_DYNAMIC(CSeException, CException)
 
@@ -103,7 +103,7 @@ BOOL CSeException::GetErrorMessage(CString& message, PUINT helpContext)
     return known;
 }
 
-BOOL CSeException::GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT helpContext) const
+BOOL CSeException::GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT helpContext)
 {
     if (helpContext)
         *helpContext = 0;

@@ -31,7 +31,8 @@ public:
     BOOL GetErrorMessage(CString& message, PUINT helpContext = nullptr);
     /// The same message, copied with its terminating zero when it fits in maxChars characters (TRUE, also
     /// for an unknown code); otherwise the buffer receives an empty text and the result is FALSE.
-    BOOL GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT helpContext = nullptr) const override;
+    BOOL GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT helpContext = nullptr) override;
+    using CException::GetErrorMessage;
     /// Shows the message in a message box of the given type; helpId becomes the box's help context.
     int ReportError(UINT type = MB_OK, UINT helpId = 0) override;
 

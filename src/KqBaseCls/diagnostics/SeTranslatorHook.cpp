@@ -75,8 +75,10 @@ bool IsCompilerPersonality(const void* handler)
 /// blocks of its own routines) lies on the stack between the fault and the frame at `frame`.
 bool SystemGuardBetween(DWORD64 faultStack, DWORD64 frame)
 {
-    auto* record = static_cast<EXCEPTION_REGISTRATION_RECORD*>(reinterpret_cast<NT_TIB*>(NtCurrentTeb())->ExceptionList);
-    const auto* end = reinterpret_cast<EXCEPTION_REGISTRATION_RECORD*>(static_cast<INT_PTR>(-1));
+    const NT_TIB* tib = nullptr;
+    asm("movq %%gs:0x30, %0" : "=r"(tib));
+    const EXCEPTION_REGISTRATION_RECORD* record = tib->ExceptionList;
+    const auto* end = reinterpret_cast<const EXCEPTION_REGISTRATION_RECORD*>(static_cast<INT_PTR>(-1));
     for (; record && record != end; record = record->Next)
     {
         const auto address = reinterpret_cast<DWORD64>(record);
