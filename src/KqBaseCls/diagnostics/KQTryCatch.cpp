@@ -3,6 +3,7 @@
 #include "Dialog_KQNetError.h"
 
 #include <KqBaseCls/files/KqMfcFunFiles.h>
+#include <KqBaseCls/module/KqGdiplusSession.h>
 #include <KqBaseCls/module/KqModuleInternal.h>
 #include <KqBaseCls/module/MfcResourceOverride.h>
 #include <KqError.h>
@@ -156,10 +157,8 @@ void CKQTryCatch::Release()
 
 CKQTryCatch::CKQTryCatch() : m_clsidPngEncoder{}, m_pfnCloseApp(nullptr), m_pfnProjectInfo(nullptr)
 {
-    // GDI+ stays up for the rest of the process: the report may need it at any moment.
-    Gdiplus::GdiplusStartupInput input;
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    // GDI+ stays up from here on: the report may need it at any moment.
+    CKqGdiplusSession::Start();
     GetEncoderClsid(kPngMimeType, &m_clsidPngEncoder);
 }
 
@@ -317,6 +316,7 @@ int CKQTryCatch::CreateScreenPic(CString pngPath)
 
 int CKQTryCatch::CDC2JPEG_File(CDC* dc, CString path)
 {
+    CKqGdiplusSession::Start();
     const auto bitmapHandle = static_cast<HBITMAP>(GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP));
     Gdiplus::Bitmap image(bitmapHandle, nullptr);
     ComRef<IStream> stream;

@@ -1,0 +1,17 @@
+// KqBase: the shared base library of the application family. Including this header brings in the whole
+// public surface; each topic's header may also be included on its own.
+#pragma once
+
+#include "KqBaseCls/KqCommonFun.h"
+#include "KqBaseCls/module/KqGdiplusSession.h"
+#include "KqBaseCls/math/Trigon.h"
+#include "KqBaseCls/threads/KQ_RITICAL_SECTION.h"
+#include "KqBaseCls/threads/KQTickCount.h"
+#include "KqBaseCls/files/DaduVezorodo.h"
+#include "KqBaseCls/files/KQSafeFileCtrl.h"
+#include "KqBaseCls/module/MfcResourceOverride.h"
+#include "KqBaseCls/diagnostics/SeException.h"
+#include "KqBaseCls/diagnostics/KQTryCatch.h"
+#include "KqBaseCls/diagnostics/Dialog_KQNetError.h"
+#include "KqBaseCls/diagnostics/Dialog_MemoryWatch.h"
+#include "UILogic/PropException.h"
