@@ -3,3 +3,7 @@
 #pragma once
 
 #include "KqBaseCls/math/KqCommonNumber.h"
+#include "KqBaseCls/math/KqEquationSolver.h"
+#include "KqBaseCls/diagnostics/KqClock.h"
+#include "KqBaseCls/diagnostics/KQMemoryWatch.h"
+#include "KqBaseCls/threads/KQSessionLock.h"
