@@ -1,6 +1,6 @@
 #include "KqCommonFile.h"
 
-#include <KqBaseCls/files/KqMfcFunFile.h>
+#include <KqBaseCls/files/KqMfcFunFiles.h>
 #include <KqBaseCls/memory/KqRegisteredInternal.h>
 
 #include <windows.h>
