@@ -64,7 +64,8 @@ size_t FindLastMark(const std::string& s, char mark)
 /// The path in the INI code page as a wide file name, whatever the locale of the run time.
 std::wstring WidePath(const std::string& path)
 {
-    const int count = MultiByteToWideChar(kIniCodePage, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
+    const int count =
+        MultiByteToWideChar(kIniCodePage, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
     std::wstring wide(static_cast<size_t>(count), L'\0');
     MultiByteToWideChar(kIniCodePage, 0, path.data(), static_cast<int>(path.size()), wide.data(), count);
     return wide;
@@ -461,8 +462,8 @@ unsigned CIniFile::GetValueV(std::string key, std::string name, char* format, vo
     const std::string value = GetValueFun(key, name, "");
     if (value.empty() || !format)
         return 0;
-    const int scanned = std::sscanf(value.c_str(), format, v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12, v13,
-                                    v14, v15, v16);
+    const int scanned = std::sscanf(value.c_str(), format, v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12,
+                                    v13, v14, v15, v16);
     return scanned < 0 ? 0 : static_cast<unsigned>(scanned);
 }
 

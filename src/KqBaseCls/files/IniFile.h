@@ -2,7 +2,8 @@
 // entries and comments in file order, and the lines the reader refused.
 //
 // The text format: lines of narrow text in the Chinese code page (936), ending in CR LF (a bare LF is read
-// too). "[name]" starts a section, "name=value" is an entry, a line whose first of the bytes ; # [ = is ";" or
+// too). "[name]" starts a section, "name=value" is an entry, a line whose first of the bytes ; # [ = is ";"
+// or
 // "#" is a comment. Nothing is trimmed: blanks belong to the names and values. Names need not be unique;
 // every lookup takes the first match, comparing names without regard to the case of A-Z unless
 // CaseSensitive() was called. Both bytes of a double-byte character are taken as they are: a second byte is
@@ -92,11 +93,11 @@ public:
     double GetValueF(std::string key, std::string name, double def = 0.0) const;
     bool GetValueB(std::string key, std::string name, bool def = false) const;
     /// sscanf of the value into up to sixteen targets; 0 without scanning when the value is empty or missing.
-    unsigned GetValueV(std::string key, std::string name, char* format, void* v1 = nullptr, void* v2 = nullptr,
-                       void* v3 = nullptr, void* v4 = nullptr, void* v5 = nullptr, void* v6 = nullptr,
-                       void* v7 = nullptr, void* v8 = nullptr, void* v9 = nullptr, void* v10 = nullptr,
-                       void* v11 = nullptr, void* v12 = nullptr, void* v13 = nullptr, void* v14 = nullptr,
-                       void* v15 = nullptr, void* v16 = nullptr);
+    unsigned GetValueV(std::string key, std::string name, char* format, void* v1 = nullptr,
+                       void* v2 = nullptr, void* v3 = nullptr, void* v4 = nullptr, void* v5 = nullptr,
+                       void* v6 = nullptr, void* v7 = nullptr, void* v8 = nullptr, void* v9 = nullptr,
+                       void* v10 = nullptr, void* v11 = nullptr, void* v12 = nullptr, void* v13 = nullptr,
+                       void* v14 = nullptr, void* v15 = nullptr, void* v16 = nullptr);
     CString GetValue(const CString& key, const CString& name, const CString& def) const;
     CString GetValueStr(const CString& key, const CString& name, const CString& def) const;
     int GetValueI(const CString& key, const CString& name, int def) const;

@@ -30,7 +30,8 @@ bool QueryMemory(float& mb)
     return true;
 }
 
-CString ReadProfile(const CString& section, const CString& key, const CString& file, const CString& def, int size)
+CString ReadProfile(const CString& section, const CString& key, const CString& file, const CString& def,
+                    int size)
 {
     std::vector<wchar_t> buffer(static_cast<size_t>(size), L'\0');
     GetPrivateProfileStringW(section, key, def, buffer.data(), static_cast<DWORD>(size - 1), file);
@@ -69,7 +70,8 @@ int AppendFileContent(const CString& path, const CString& text)
     return KqMfc::Fun::AppendCString2File(path, text);
 }
 
-CString ReadIniInfo(const CString& section, const CString& key, const CString& file, const CString& def, int size)
+CString ReadIniInfo(const CString& section, const CString& key, const CString& file, const CString& def,
+                    int size)
 {
     if (size < kMinimumSize)
         return def;

@@ -21,8 +21,8 @@ AFX_EXT_API CString ReadIniInfo(const CString& section, const CString& key, cons
                                 const CString& def, int size);
 /// As ReadIniInfo with the default "error" into value: 0 when value is then "error" (missing key or file,
 /// or that very word stored), else 1. Size < 2 returns 0 and leaves value alone.
-AFX_EXT_API int ReadIniFileInfo(const CString& section, const CString& key, CString& value, const CString& file,
-                                int size);
+AFX_EXT_API int ReadIniFileInfo(const CString& section, const CString& key, CString& value,
+                                const CString& file, int size);
 /// Writes the value, creating the file when missing; 1 on success, else 0.
 AFX_EXT_API int WriteIniFileInfo(const CString& section, const CString& key, const CString& value,
                                  const CString& file);

@@ -17,12 +17,12 @@ struct Rewrite
 // "#KQ#" hides an inverse function already rewritten while its shorter namesake is rewritten. Only the
 // upper-case ABS is rewritten; round maps to a name that Lua's math library lacks.
 const Rewrite kRewrites[] = {
-    {"_pi", "math.pi"},     {"pi", "math.pi"},       {"sqrt", "math.sqrt"}, {"asin", "math.asin"},
-    {"math.asin", "#KQ#"},  {"sin", "math.sin"},     {"#KQ#", "math.asin"}, {"acos", "math.acos"},
-    {"math.acos", "#KQ#"},  {"cos", "math.cos"},     {"#KQ#", "math.acos"}, {"atan", "math.atan"},
-    {"math.atan", "#KQ#"},  {"tan", "math.tan"},     {"#KQ#", "math.atan"}, {"max", "math.max"},
-    {"min", "math.min"},    {"ceil", "math.ceil"},   {"floor", "math.floor"}, {"round", "math.round"},
-    {"fmod", "math.fmod"},  {"ABS", "math.abs"},
+    {"_pi", "math.pi"},    {"pi", "math.pi"},     {"sqrt", "math.sqrt"},   {"asin", "math.asin"},
+    {"math.asin", "#KQ#"}, {"sin", "math.sin"},   {"#KQ#", "math.asin"},   {"acos", "math.acos"},
+    {"math.acos", "#KQ#"}, {"cos", "math.cos"},   {"#KQ#", "math.acos"},   {"atan", "math.atan"},
+    {"math.atan", "#KQ#"}, {"tan", "math.tan"},   {"#KQ#", "math.atan"},   {"max", "math.max"},
+    {"min", "math.min"},   {"ceil", "math.ceil"}, {"floor", "math.floor"}, {"round", "math.round"},
+    {"fmod", "math.fmod"}, {"ABS", "math.abs"},
 };
 } // namespace
 

@@ -12,8 +12,8 @@ const int kDebuggerCount = 10;
 // interpreter's insides, it cannot run forever and it cannot take all the memory of the process.
 
 /// Globals that would let an expression load code, read files or change environments.
-const char* const kRemovedGlobals[] = {"dofile", "loadfile", "load", "loadstring", "getfenv", "setfenv", "_G",
-                                       "debug", "module", "require", "newproxy"};
+const char* const kRemovedGlobals[] = {"dofile", "loadfile", "load",   "loadstring", "getfenv", "setfenv",
+                                       "_G",     "debug",    "module", "require",    "newproxy"};
 /// String functions that produce bytecode, or whose pattern matcher recurses and backtracks in C without
 /// bound.
 const char* const kRemovedStringFunctions[] = {"dump", "find", "match", "gmatch", "gsub"};
@@ -104,7 +104,8 @@ void CLuaMathEngine::Confine()
         lua_pushnil(state);
         lua_setfield(state, -2, name);
     }
-    g_memory.bytes = static_cast<size_t>(lua_gc(state, LUA_GCCOUNT, 0)) * 1024 + lua_gc(state, LUA_GCCOUNTB, 0);
+    g_memory.bytes =
+        static_cast<size_t>(lua_gc(state, LUA_GCCOUNT, 0)) * 1024 + lua_gc(state, LUA_GCCOUNTB, 0);
     lua_setallocf(state, CappedAlloc, &g_memory);
 }
 

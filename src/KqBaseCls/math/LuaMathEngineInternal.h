@@ -22,7 +22,8 @@ public:
     /// Replaces every occurrence of `from` that is not part of an occurrence of `to`, left to right; so a
     /// name already written in its rewritten form is never rewritten again.
     static void ReplaceIfAbsent(const std::string& from, const std::string& to, std::string& text);
-    /// Loads the chunk and calls kq_calc with one result; true when both succeed, the result then on the stack.
+    /// Loads the chunk and calls kq_calc with one result; true when both succeed, the result then on the
+    /// stack.
     bool Compile();
     /// The number on top of the stack (0 for a value that is no number), or 0 when the machine is not ready.
     double GetResult();

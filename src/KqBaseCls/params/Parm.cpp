@@ -19,7 +19,7 @@ struct Rewrite
     const wchar_t* to;
 };
 
-const Rewrite kMathNames[] = {{L"Max(", L"max("},      {L"Min(", L"min("},       {L"Sqrt(", L"sqrt("},
+const Rewrite kMathNames[] = {{L"Max(", L"max("},      {L"Min(", L"min("},      {L"Sqrt(", L"sqrt("},
                               {L"max(", L"Math.max("}, {L"min(", L"Math.min("}, {L"sqrt(", L"Math.sqrt("}};
 const Rewrite kBeamSymbols[] = {{L"LabE(Lab)", L"MGZB"}, {L"LabE", L"MGZB"}, {L"Lab", L"MGZB"}};
 const Rewrite kWallSymbols[] = {{L"LaE", L"MGZ"}, {L"La", L"MGZ"}};
@@ -255,7 +255,8 @@ int CParm::Combine_String(std::wstring& out)
         line = L"var " + m_strName + L" = \"" + Escaped(value, L'"') + L"\"" + comment;
         break;
     case PT_Number:
-        line = L"var " + m_strName + L" = " + (m_strValue.IsEmpty() ? CString(L"0") : OnOneLine(value)) + comment;
+        line = L"var " + m_strName + L" = " + (m_strValue.IsEmpty() ? CString(L"0") : OnOneLine(value)) +
+               comment;
         break;
     case PT_Expression:
         line = L"var " + m_strName + L" = eval('" + Escaped(value, L'\'') + L"')" + comment;

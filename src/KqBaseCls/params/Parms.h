@@ -73,7 +73,8 @@ public:
     CString GetParmMacro();
     /// description: value (name when withName is 1) per record in sort order, joined by CR LF.
     CString GetParmsInfo(int withName);
-    /// name=value<type> CR LF per record in map order; a value of 200 characters or more shows as "<too large>".
+    /// name=value<type> CR LF per record in map order; a value of 200 characters or more shows as "<too
+    /// large>".
     CString TraceParm();
     void TraceParm(std::vector<CParm*>& records) const;
 
@@ -84,8 +85,8 @@ public:
     void MoveParmToBegin(const CString& name, CString before);
     /// Adds records name1..name<count> with the record's value, ref replaced by ref<k> where a record ref<k>
     /// exists, and the description desPrefix<k>. 0 when the record is absent, else 1.
-    int SplitParm(const CString& name, const CString& ref, const CString& desPrefix, const CParm::ParmType& type,
-                  const int& count);
+    int SplitParm(const CString& name, const CString& ref, const CString& desPrefix,
+                  const CParm::ParmType& type, const int& count);
 
 private:
     std::vector<CParm*> Sorted() const;

@@ -26,8 +26,8 @@ bool IsWordChar(wchar_t c)
            c == L'.';
 }
 
-/// Whether the occurrence at [f, f + length) of text stands as a whole word, its left neighbour being `before`
-/// (0 at the start of the text).
+/// Whether the occurrence at [f, f + length) of text stands as a whole word, its left neighbour being
+/// `before` (0 at the start of the text).
 bool IsWholeWord(wchar_t before, const CString& text, int end)
 {
     return !(before && IsWordChar(before)) && !(end < text.GetLength() && IsWordChar(text[end]));
@@ -129,8 +129,8 @@ int SplitRegularFormat(const CString& text, const CString& sep, CStringArray& ou
     return 1;
 }
 
-CString Combine(const CString& sep1, const CString& sep2, const CStringArray& keys, const CStringArray& values,
-                int trailing)
+CString Combine(const CString& sep1, const CString& sep2, const CStringArray& keys,
+                const CStringArray& values, int trailing)
 {
     CString result;
     const INT_PTR count = keys.GetSize() < values.GetSize() ? keys.GetSize() : values.GetSize();
@@ -309,7 +309,8 @@ int find(const std::wstring& s, const std::wstring& sub, int start)
 
 int find(const std::wstring& s, const CString& sub, int start)
 {
-    return find(s, std::wstring(static_cast<const wchar_t*>(sub), static_cast<size_t>(sub.GetLength())), start);
+    return find(s, std::wstring(static_cast<const wchar_t*>(sub), static_cast<size_t>(sub.GetLength())),
+                start);
 }
 
 void replace(std::wstring& s, const std::wstring& from, const std::wstring& to)

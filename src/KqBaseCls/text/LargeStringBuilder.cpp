@@ -75,7 +75,9 @@ CLarge_StringBuilder_Bak::CStringNode::~CStringNode()
     KqRegistered::DeleteArray(m_pChars, kTag);
 }
 
-CLarge_StringBuilder_Bak::CLarge_StringBuilder_Bak() : m_pStringNode(nullptr), m_nNodeSize(kDefaultNodeSize) {}
+CLarge_StringBuilder_Bak::CLarge_StringBuilder_Bak() : m_pStringNode(nullptr), m_nNodeSize(kDefaultNodeSize)
+{
+}
 
 CLarge_StringBuilder_Bak::CLarge_StringBuilder_Bak(int nodeSize)
     : m_pStringNode(nullptr), m_nNodeSize(nodeSize > 0 ? nodeSize : kDefaultNodeSize)

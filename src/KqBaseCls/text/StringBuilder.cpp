@@ -43,7 +43,8 @@ void CStringBuilder::AppendBytes(const wchar_t* text, int bytes, int growth)
         if (!grown)
             AfxThrowMemoryException();
         m_pData = static_cast<wchar_t*>(grown);
-        std::memset(reinterpret_cast<char*>(m_pData) + m_nLength, 0, static_cast<size_t>(capacity - m_nLength));
+        std::memset(reinterpret_cast<char*>(m_pData) + m_nLength, 0,
+                    static_cast<size_t>(capacity - m_nLength));
         m_nCapacity = static_cast<int>(capacity);
         if (inside)
             text = m_pData + offset;
