@@ -2,7 +2,9 @@
 // public surface; each topic's header may also be included on its own.
 #pragma once
 
+#include "KqBaseCls/KqMfcFun.h"
 #include "KqBaseCls/KqCommonFun.h"
+#include "KqBaseCls/archive/KqArchiveBase.h"
 #include "KqBaseCls/module/KqGdiplusSession.h"
 #include "KqBaseCls/math/Trigon.h"
 #include "KqBaseCls/threads/KQ_RITICAL_SECTION.h"

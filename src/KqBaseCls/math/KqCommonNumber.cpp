@@ -147,9 +147,8 @@ bool Pow(double base, int n, double& out)
 
 __int64 PowTen(int n)
 {
-    static constexpr std::array<std::int64_t, 11> kTable{1,         10,         100,         1000,
-                                                         10000,     100000,     1000000,     10000000,
-                                                         100000000, 1000000000, 10000000000};
+    static constexpr std::array<std::int64_t, 11> kTable{
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000};
     if (n < 0)
         return 1;
     if (n < static_cast<int>(kTable.size()))
@@ -226,8 +225,10 @@ int IsRangeInsect(double a1, double a2, double b1, double b2, int touch, double 
     const double bLow = std::fmin(b1, b2), bHigh = std::fmax(b1, b2);
     // Widened by tol when touching counts, narrowed by it when the ranges must really overlap.
     const double margin = touch ? tol : -tol;
-    const bool endOfBInA = Within(b1, aLow - margin, aHigh + margin) || Within(b2, aLow - margin, aHigh + margin);
-    const bool endOfAInB = Within(a1, bLow - margin, bHigh + margin) || Within(a2, bLow - margin, bHigh + margin);
+    const bool endOfBInA =
+        Within(b1, aLow - margin, aHigh + margin) || Within(b2, aLow - margin, aHigh + margin);
+    const bool endOfAInB =
+        Within(a1, bLow - margin, bHigh + margin) || Within(a2, bLow - margin, bHigh + margin);
     if (endOfBInA || endOfAInB)
         return 1;
     if (touch)
@@ -307,7 +308,8 @@ int IsChineseChar(wchar_t ch)
 int IsHex(CString& text)
 {
     constexpr int kMinLength = 3;
-    return (text.GetLength() >= kMinLength && text[0] == L'0' && (text[1] == L'x' || text[1] == L'X')) ? 1 : 0;
+    return (text.GetLength() >= kMinLength && text[0] == L'0' && (text[1] == L'x' || text[1] == L'X')) ? 1
+                                                                                                       : 0;
 }
 
 long Hex2Ten(CString& text)

@@ -17,7 +17,8 @@ namespace KqRegistered
 /// Records a block in the register and returns it unchanged.
 template <class T> T* Record(T* block, const char* tag, int line)
 {
-    CKQMemoryManager::Instance()->AddMemoryInfo(const_cast<void*>(static_cast<const void*>(block)), tag, line);
+    CKQMemoryManager::Instance()->AddMemoryInfo(const_cast<void*>(static_cast<const void*>(block)), tag,
+                                                line);
     return block;
 }
 
@@ -37,7 +38,8 @@ T* NewArray(std::size_t count, const char* tag, std::source_location at = std::s
 
 /// A new array of `count` elements left uninitialised, for a caller that fills all of it at once.
 template <class T>
-T* NewArrayForFill(std::size_t count, const char* tag, std::source_location at = std::source_location::current())
+T* NewArrayForFill(std::size_t count, const char* tag,
+                   std::source_location at = std::source_location::current())
 {
     T* block = new T[count];
     return Record(block, tag, static_cast<int>(at.line()));

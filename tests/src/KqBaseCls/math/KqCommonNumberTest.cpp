@@ -30,10 +30,10 @@ TEST(KqCommonNumber, RoundsHalfUpAndTrimsZeros)
         {1.0, 3, L"1.000", L"1"},
         {10.5, 2, L"10.50", L"10.5"},
         {0.125, 2, L"0.13", L"0.13"},
-        {-0.0001, 3, L"0.000", L"0"}, // rounds up to zero
-        {1.5, -3, L"2", L"2"},                                        // a negative count counts as 0
-        {0.12345678901, 10, L"0.1234567890", L"0.123456789"},         // beyond 9 decimals
-        {2.00000000005, 11, L"2.00000000005", L"2.00000000005"},      // rounding at the 11th decimal
+        {-0.0001, 3, L"0.000", L"0"},                            // rounds up to zero
+        {1.5, -3, L"2", L"2"},                                   // a negative count counts as 0
+        {0.12345678901, 10, L"0.1234567890", L"0.123456789"},    // beyond 9 decimals
+        {2.00000000005, 11, L"2.00000000005", L"2.00000000005"}, // rounding at the 11th decimal
     };
     for (const RoundedCase& c : cases)
     {
@@ -48,7 +48,8 @@ TEST(KqCommonNumber, RoundsHalfUpAndTrimsZeros)
 
 TEST(KqCommonNumber, PrintsNonFiniteValuesWithoutRounding)
 {
-    const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity()};
     for (double value : values)
     {
@@ -128,8 +129,8 @@ TEST(KqCommonNumber, RangesOverlapWithAndWithoutTouching)
         {0, 10, 10, 20, 0, 0}, // touching does not
         {10, 0, 0, 10, 0, 1},  // the same range reversed
         {0, 10, 0, 10, 0, 1},  // the same range
-        {0, 10, 5, 20, 0, 1},  {0, 10, 11, 20, 1, 0}, {20, 11, 10, 0, 1, 0}, {0, 10, 2, 3, 0, 1},
-        {2, 3, 0, 10, 0, 1},   // one inside the other, either way round
+        {0, 10, 5, 20, 0, 1},          {0, 10, 11, 20, 1, 0}, {20, 11, 10, 0, 1, 0},
+        {0, 10, 2, 3, 0, 1},           {2, 3, 0, 10, 0, 1}, // one inside the other, either way round
         {0, 10, 10.0000005, 20, 1, 1},
     };
     for (const auto& c : cases)
@@ -143,9 +144,9 @@ TEST(KqCommonNumber, RecognisesPlainDecimalNumbers)
     {
         const wchar_t* text;
         int numeric;
-    } cases[] = {{L"0.5", 1}, {L"12", 1},   {L"1.", 1},  {L"-0", 1},   {L"-", 1},     {L"7", 1},   {L"-12.25", 1},
-                 {L"01", 0},  {L".5", 0},   {L"1.2.3", 0}, {L"1e5", 0}, {L" 1", 0},    {L"+1", 0},  {L"", 0},
-                 {L"a", 0},   {L"-.5", 0},  {L"00", 0},  {L"0.", 1},   {L"１", 0}};
+    } cases[] = {{L"0.5", 1}, {L"12", 1},  {L"1.", 1},    {L"-0", 1},  {L"-", 1},  {L"7", 1},  {L"-12.25", 1},
+                 {L"01", 0},  {L".5", 0},  {L"1.2.3", 0}, {L"1e5", 0}, {L" 1", 0}, {L"+1", 0}, {L"", 0},
+                 {L"a", 0},   {L"-.5", 0}, {L"00", 0},    {L"0.", 1},  {L"１", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(c.numeric, kqcommon::IsNumeric(CString(c.text))) << c.text;
 }
@@ -156,8 +157,13 @@ TEST(KqCommonNumber, IncreasesTheTrailingNumberOfAName)
     {
         const wchar_t* name;
         const wchar_t* next;
-    } cases[] = {{L"Beam9", L"Beam10"}, {L"Beam", L"Beam1"},     {L"Floor01", L"Floor02"}, {L"A1.25", L"A2.3"},
-                 {L"12", L"13"},        {L"梁9", L"梁10"},        {L"", L"1"}};
+    } cases[] = {{L"Beam9", L"Beam10"},
+                 {L"Beam", L"Beam1"},
+                 {L"Floor01", L"Floor02"},
+                 {L"A1.25", L"A2.3"},
+                 {L"12", L"13"},
+                 {L"梁9", L"梁10"},
+                 {L"", L"1"}};
     for (const auto& c : cases)
         EXPECT_STREQ(c.next, kqcommon::IncreaseName(CString(c.name))) << c.name;
 
