@@ -2,7 +2,7 @@
 // the report reaches a loopback HTTP server with its six fields and a zip that holds a real minidump and a
 // PNG that decodes, and the process ends as the dialog's check box says.
 #include "../CoreTestHelpers.h"
-#include "../ScreenShot.h"
+#include "../UiTestHelpers.h"
 
 #include <gtest/gtest.h>
 #include <unzip.h>

@@ -1,12 +1,14 @@
-// Screenshots of real windows for the tests: a window's screen area saved as a PNG file, so that what the
-// library draws can be looked at.
+// Real windows in the tests: screenshots saved as PNG files (so that what the library draws can be looked
+// at), finding a process's windows, and answering the modal windows that the code under test shows.
 #pragma once
 
 #include <windows.h>
 
 #include <gdiplus.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace kqtest
 {
@@ -71,7 +73,8 @@ inline std::wstring ShotPath(const std::wstring& name)
     return folder + L"\\" + name;
 }
 
-/// A visible top-level window of the given process whose caption is `caption`, or null.
+/// A visible top-level window of the given process whose caption is `caption` (with an empty caption: any
+/// dialog-class window, such as a message box), or null.
 inline HWND FindProcessWindow(DWORD processId, const std::wstring& caption, const wchar_t* className = nullptr)
 {
     struct Search
@@ -90,7 +93,8 @@ inline HWND FindProcessWindow(DWORD processId, const std::wstring& caption, cons
             GetWindowTextW(window, text, 256);
             wchar_t cls[64] = {};
             GetClassNameW(window, cls, 64);
-            if (owner == s->processId && IsWindowVisible(window) && *s->caption == text &&
+            const bool named = s->caption->empty() ? std::wstring(cls) == L"#32770" : *s->caption == text;
+            if (owner == s->processId && IsWindowVisible(window) && named &&
                 (!s->className || std::wstring(cls) == s->className))
             {
                 s->found = window;
@@ -127,6 +131,54 @@ inline std::wstring MessageBoxText(HWND box)
             return text;
     }
     return L"";
+}
+
+/// Answers the first modal window of this process with the given caption, on a thread of its own: when the
+/// window appears it calls inspect with it (on the watcher thread), then clicks its OK button. Found()
+/// tells whether it came within the time-out; the destructor waits for the watcher.
+class ModalWatcher
+{
+public:
+    ModalWatcher(std::wstring caption, std::function<void(HWND)> inspect, DWORD timeoutMs = 20000)
+        : m_thread([this, caption, inspect, timeoutMs] {
+              HWND window = WaitForWindow(
+                  [&] { return FindProcessWindow(GetCurrentProcessId(), caption); }, timeoutMs);
+              if (!window)
+                  return;
+              m_found = true;
+              if (inspect)
+                  inspect(window);
+              PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                  reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+          })
+    {
+    }
+    ~ModalWatcher() { Join(); }
+    ModalWatcher(const ModalWatcher&) = delete;
+    ModalWatcher& operator=(const ModalWatcher&) = delete;
+
+    void Join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool Found()
+    {
+        Join();
+        return m_found;
+    }
+
+private:
+    bool m_found = false;
+    std::thread m_thread;
+};
+
+/// The text of a dialog's control.
+inline std::wstring ItemText(HWND dialog, int id)
+{
+    wchar_t text[512] = {};
+    GetDlgItemTextW(dialog, id, text, 512);
+    return text;
 }
 
 } // namespace kqtest
