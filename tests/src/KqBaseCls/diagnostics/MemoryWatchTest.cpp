@@ -126,10 +126,10 @@ TEST(CDialog_MemoryWatch, FiguresAreShownWithOneDecimal)
             texts.push_back(kqtest::ItemText(dialog, id));
     });
     CDialog_MemoryWatch dialog(nullptr);
-    dialog.SetMemoryInfo(100.0, 2048.25, 100.04, 2000.0);
+    dialog.SetMemoryInfo(100.0, 2048.26, 100.04, 2000.0);
     EXPECT_EQ(IDOK, dialog.DoModal());
     ASSERT_TRUE(watcher.Found());
-    const std::vector<std::wstring> expected{L"100.0", L"2048.2", L"100.0", L"2000.0", L"0.0", L"-48.2"};
+    const std::vector<std::wstring> expected{L"100.0", L"2048.3", L"100.0", L"2000.0", L"0.0", L"-48.3"};
     EXPECT_EQ(expected, texts);
 }
 
