@@ -3,6 +3,8 @@
 #include <KQMemoryManager.h>
 #include <KqCast.h>
 
+#include <afxwin.h>
+
 IMPLEMENT_DYNAMIC(CPropException, CException)
 
 namespace

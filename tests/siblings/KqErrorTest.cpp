@@ -89,11 +89,13 @@ TEST_F(KqErrorTest, LineHoldsCodeStyleAndTextInFileAndSink)
     EXPECT_EQ(1, KQERROR::PrintInfo(nullptr, 10, 77));
 
     ASSERT_EQ(4u, m_captured.lines.size());
-    EXPECT_TRUE(EndsWith(m_captured.lines[0], L"] 信息 10000: CKQSafeFileCtrl::CheckFileIsNormal 错误：文件被其他程序打开!"))
+    EXPECT_TRUE(EndsWith(m_captured.lines[0],
+                         L"] 信息 10000: CKQSafeFileCtrl::CheckFileIsNormal 错误：文件被其他程序打开!"))
         << m_captured.lines[0];
     EXPECT_TRUE(EndsWith(m_captured.lines[1], L"] 信息 1002: 异常处理开始"));
     EXPECT_TRUE(EndsWith(m_captured.lines[2], L"] 错误 1: 磁盘已满"));
-    EXPECT_TRUE(EndsWith(m_captured.lines[3], L"] 信息 10: ")) << "no text, and an unknown style is information";
+    EXPECT_TRUE(EndsWith(m_captured.lines[3], L"] 信息 10: "))
+        << "no text, and an unknown style is information";
     const std::wstring stamp = L"[" + std::to_wstring(GetCurrentProcessId()) + L":";
     EXPECT_NE(std::wstring::npos, m_captured.lines[0].find(stamp));
 
@@ -122,7 +124,8 @@ TEST_F(KqErrorTest, SinkThatPrintsDoesNotRecurse)
     static int calls = 0;
     calls = 0;
     KQERROR::SetPrintSink(
-        [](const wchar_t*, void*) {
+        [](const wchar_t*, void*)
+        {
             ++calls;
             KQERROR::PrintInfo(L"from the sink", 1);
         },
@@ -140,10 +143,13 @@ TEST_F(KqErrorTest, LinesOfManyThreadsStayWhole)
     constexpr int kLines = 200;
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([t] {
-            for (int i = 0; i < kLines; ++i)
-                KQERROR::PrintInfo((L"线程" + std::to_wstring(t) + L" 行" + std::to_wstring(i)).c_str(), 1);
-        });
+        threads.emplace_back(
+            [t]
+            {
+                for (int i = 0; i < kLines; ++i)
+                    KQERROR::PrintInfo((L"线程" + std::to_wstring(t) + L" 行" + std::to_wstring(i)).c_str(),
+                                       1);
+            });
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(static_cast<std::size_t>(kThreads * kLines), m_captured.lines.size());

@@ -1,6 +1,6 @@
 #include "KqClock.h"
 
-#include <KqBaseCls/KqCommonFun.h>
+#include <KqBaseCls/files/KqCommonFile.h>
 
 #include <afxtempl.h>
 

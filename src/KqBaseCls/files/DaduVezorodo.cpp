@@ -1,6 +1,6 @@
 #include "DaduVezorodo.h"
 
-#include <KqBaseCls/KqCommonFun.h>
+#include <KqBaseCls/files/KqCommonFile.h>
 #include <KqBaseCls/files/KqMfcFunFiles.h>
 #include <KqBaseCls/module/KqModuleInternal.h>
 
