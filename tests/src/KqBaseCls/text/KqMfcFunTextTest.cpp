@@ -55,7 +55,8 @@ TEST(KqMfcFunText, ConvertsBetweenUtf16AndTheAnsiCodePage)
     EXPECT_EQ(L"", Take(KqMfc::Fun::KQ_A2W(nullptr)));
     EXPECT_EQ("", Take(KqMfc::Fun::KQ_W2A(L"")));
     // A character that the code page lacks becomes its default character.
-    EXPECT_EQ("a?b", Take(KqMfc::Fun::KQ_W2A(L"a\u0E01" L"b")));
+    EXPECT_EQ("a?b", Take(KqMfc::Fun::KQ_W2A(L"a\u0E01"
+                                             L"b")));
     EXPECT_EQ(live, CKQMemoryManager::Instance()->GetLiveCount());
 }
 
@@ -126,8 +127,13 @@ TEST(KqMfcFunText, NumbersColoursAndComparisons)
     {
         const wchar_t* text;
         unsigned long value;
-    } hex[] = {{L"0x1A", 26},         {L"0x", 0},          {L"0xZ1", 1},           {L"", 0},
-               {L"0xff", 255},        {L"##FFFFFFFF", 0xFFFFFFFFul}, {L"0x123456789", 0x23456789ul}};
+    } hex[] = {{L"0x1A", 26},
+               {L"0x", 0},
+               {L"0xZ1", 1},
+               {L"", 0},
+               {L"0xff", 255},
+               {L"##FFFFFFFF", 0xFFFFFFFFul},
+               {L"0x123456789", 0x23456789ul}};
     for (const auto& h : hex)
         EXPECT_EQ(h.value, KqMfc::Fun::CStringToHex(h.text)) << h.text;
     EXPECT_EQ(9, KqMfc::Fun::CharToHex(L'9'));
