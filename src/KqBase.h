@@ -12,3 +12,8 @@
 #include "KqBaseCls/files/KQSafeFileCtrl.h"
 #include "KqBaseCls/diagnostics/SeException.h"
 #include "UILogic/PropException.h"
+#include "KqBaseCls/text/StringBuilder.h"
+#include "KqBaseCls/text/LargeStringBuilder.h"
+#include "KqBaseCls/params/Parms.h"
+#include "KqBaseCls/files/IniFileEx.h"
+#include "KqBaseCls/text/MyChiToLetter.h"
