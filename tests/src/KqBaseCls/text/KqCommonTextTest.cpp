@@ -183,7 +183,10 @@ TEST(KqCommonText, WideStringHelpers)
     std::string narrow = "old";
     kqcommon::format_A(narrow, "%s-%03d", "ab", 7);
     EXPECT_EQ("ab-007", narrow);
-    kqcommon::format(out, L"%\u4E2D");
     kqcommon::format_A(narrow, "");
+    EXPECT_EQ("", narrow);
+    // A wide argument that the code page cannot hold makes the narrow formatter fail: the call ends, empty.
+    narrow = "old";
+    kqcommon::format_A(narrow, "%S", L"\U0001F600");
     EXPECT_EQ("", narrow);
 }
