@@ -17,3 +17,4 @@
 #include "KqBaseCls/params/Parms.h"
 #include "KqBaseCls/files/IniFileEx.h"
 #include "KqBaseCls/text/MyChiToLetter.h"
+#include "ProcessComm/ProcessCommOpr.h"

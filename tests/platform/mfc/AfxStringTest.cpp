@@ -63,11 +63,17 @@ TEST(AfxString, NarrowSearchesStepOverDoubleByteCharacters)
     // A trail byte with the value of a letter is not folded by CompareNoCase ("\x81\x41" vs "\x81\x61").
     EXPECT_NE(0, CStringA("\x81\x41").CompareNoCase("\x81\x61"));
     EXPECT_EQ(0, CStringA("ABC").CompareNoCase("abc"));
-    CStringA mixed("\x81\x61" "a");
+    CStringA mixed("\x81\x61"
+                   "a");
     mixed.MakeUpper();
-    EXPECT_STREQ("\x81\x61" "A", mixed) << "a trail byte is not a letter";
+    EXPECT_STREQ("\x81\x61"
+                 "A",
+                 mixed)
+        << "a trail byte is not a letter";
     mixed.MakeLower();
-    EXPECT_STREQ("\x81\x61" "a", mixed);
+    EXPECT_STREQ("\x81\x61"
+                 "a",
+                 mixed);
 }
 
 TEST(AfxString, FormatTakesWideTextStringObjectsAndNumbers)

@@ -1,6 +1,7 @@
 // KqMfc::Fun's conversions between UTF-16 and the ANSI code page (936 on the test machine), splitting,
 // and the number, colour and comparison helpers, through KqBase.dll.
 #include <KqBase.h>
+#include <afxwin.h>
 #include <KQMemoryManager.h>
 
 #include <gtest/gtest.h>
@@ -151,4 +152,29 @@ TEST(KqMfcFunText, NumbersColoursAndComparisons)
     EXPECT_TRUE(KqMfc::Fun::KQCompareStringFun(L"工程a", L"工程a"));
     EXPECT_FALSE(KqMfc::Fun::KQCompareStringFun(L"Abc", L"abc"));
     EXPECT_FALSE(KqMfc::Fun::KQCompareStringFun(L"ab", L"abc"));
+}
+
+TEST(KqMfcFunText, MeasuresTextInTheContextsFont)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.Attach(CreateCompatibleDC(nullptr)));
+    LOGFONTW description{};
+    description.lfHeight = -24;
+    description.lfCharSet = GB2312_CHARSET;
+    wcscpy_s(description.lfFaceName, L"WenQuanYi Micro Hei");
+    HFONT font = CreateFontIndirectW(&description);
+    HGDIOBJ previous = SelectObject(dc.m_hDC, font);
+    SIZE expected{};
+    ASSERT_TRUE(GetTextExtentPoint32W(dc.m_hDC, L"工程量清单", 5, &expected));
+    int width = -1, height = -1;
+    EXPECT_TRUE(KqMfc::Fun::GetStringWith_Height(&dc, L"工程量清单", width, height));
+    EXPECT_EQ(expected.cx, width);
+    EXPECT_EQ(expected.cy, height);
+    EXPECT_GT(width, 5 * 12) << "five wide characters at 24 pixels";
+    SelectObject(dc.m_hDC, previous);
+    DeleteObject(font);
+
+    width = height = -1;
+    EXPECT_FALSE(KqMfc::Fun::GetStringWith_Height(nullptr, L"x", width, height));
+    EXPECT_EQ(-1, width);
 }
