@@ -151,7 +151,9 @@ public:
 
     /// printf-style formatting by the C run time: in CStringW %s takes wide text and %S narrow text; in
     /// CStringA the other way round. String objects may be passed directly: they are handed on as their
-    /// text pointers.
+    /// text pointers. Text of the other width is converted by the C run time's locale (setlocale), not the
+    /// ANSI code page: in the default "C" locale only ASCII converts, and in CStringA text that does not
+    /// convert throws CInvalidArgException*.
     template <typename... A> void Format(PCXSTR format, const A&... args)
     {
         static_assert(AfxStringDetail::FormattableArgs<A...>(), "a formatting argument is not a C value");
@@ -256,7 +258,12 @@ private:
     PXSTR m_pszData;
 };
 
+// The framework DLL instantiates and exports both string classes. Clients declare no explicit
+// instantiation: they make the inline members themselves (also unoptimised, where nothing is inlined)
+// and reach the others through the import library.
+#ifdef KQAFX_BUILD
 extern template class AFX_CORE_API CStringT<wchar_t>;
 extern template class AFX_CORE_API CStringT<char>;
+#endif
 
 static_assert(sizeof(CString) == sizeof(void*), "a string object is one pointer");
