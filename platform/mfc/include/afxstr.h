@@ -39,8 +39,10 @@ template <typename... A> constexpr bool FormattableArgs()
 } // namespace AfxStringDetail
 
 /// A counted, zero-terminated string of wide (CStringW) or narrow (CStringA) characters. The object is
-/// exactly one pointer to its characters, so it converts to a C string for free and a stray copy in a
-/// C variable argument list still reads as that pointer. Narrow text is in the ANSI code page:
+/// exactly one pointer to its characters, so it converts to a C string for free and may be moved
+/// bytewise. Format takes string objects as arguments; any other C variable argument list (swprintf and
+/// the like) must be given GetString(), since an object passed there arrives as the address of a hidden
+/// copy. Narrow text is in the ANSI code page:
 /// construction from the other width converts through it, and searches step over double-byte
 /// characters whole. Lengths and positions count characters of the base type (bytes for CStringA).
 /// Allocation failure throws CMemoryException*; an impossible request (a negative length or an invalid
