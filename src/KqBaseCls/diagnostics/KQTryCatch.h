@@ -38,8 +38,9 @@ public:
     /// (EXCEPTION_EXECUTE_HANDLER). Null pointers give an empty dump file.
     int ExceptFun(EXCEPTION_POINTERS* pointers, void (*closeApp)());
 
-    /// Zips the existing files of the list, in order, into zipPath; a file that is missing or cannot be
-    /// opened is left out. Returns 0 (after a message box) when adding a file fails, else 1.
+    /// Zips the existing files of the list, in order, into zipPath, each under its file name; a file that is
+    /// missing or cannot be opened is left out. Returns 0 (after a message box) when adding a file fails,
+    /// else 1.
     int ZipFiles(CString zipPath, CStringArray& files);
     /// Writes a PNG of the whole screen, with the focused window outlined in red, to pngPath. Returns 1; a
     /// screenshot that cannot be made or written leaves no file.
