@@ -55,8 +55,8 @@ int wmain(int argc, wchar_t** argv)
     handler->SetSoftersion(L"18.0.3.7");
     handler->RegCreateInfoFile_ProjectInfoFun(ProjectInfo);
     SetUnhandledExceptionFilter(Filter);
-    HWND edit = CreateWindowExW(0, L"EDIT", L"钢筋工程量计算", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 200,
-        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND edit = CreateWindowExW(0, L"EDIT", L"钢筋工程量计算", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                                400, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetFocus(edit);
     UpdateWindow(edit);
     MSG message;

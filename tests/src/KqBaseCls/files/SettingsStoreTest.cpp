@@ -53,8 +53,8 @@ TEST(CDaduVezorodo, TypedGettersAndTheirDefaults)
     {
         const wchar_t* key;
         const wchar_t* value;
-    } stored[] = {{L"Two", L"2"}, {L"Word", L"word"}, {L"Zero", L"0"}, {L"Real", L"2.5mm"}, {L"Err", L"error"},
-        {L"Chinese", L"宽度"}};
+    } stored[] = {{L"Two", L"2"},      {L"Word", L"word"}, {L"Zero", L"0"},
+                  {L"Real", L"2.5mm"}, {L"Err", L"error"}, {L"Chinese", L"宽度"}};
     for (const auto& entry : stored)
         ASSERT_EQ(1, store.WriteValue(entry.key, entry.value)) << entry.key;
 
