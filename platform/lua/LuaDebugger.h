@@ -18,7 +18,6 @@ public:
     void DetachHook();
     /// The number of instructions between two count events, from the next AttachHook on.
     void SetCount(int count) { m_nCount = count; }
-    int GetCount() const { return m_nCount; }
 
 private:
     static void Hook(lua_State* state, lua_Debug* event);

@@ -29,7 +29,6 @@ public:
     bool Attach(CLuaVirtualMachine& vm);
     /// Releases the table; the machine must still be open.
     void Detach();
-    bool IsAttached() const { return m_pVM != nullptr; }
 
     /// Compiles and runs a chunk with the global `this` set to the script's table, so that a chunk such as
     /// "function this.f() ... end" defines a method. Values the chunk returns are dropped.

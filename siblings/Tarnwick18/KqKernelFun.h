@@ -5,6 +5,4 @@
 #include "KqKernelConvert.h"
 #include "KqKernelGzip.h"
 #include "KqKernelPath.h"
-#if __has_include(<afxcoll.h>)
 #include "KqKernelText.h"
-#endif

@@ -7,3 +7,6 @@
 #include "KqBaseCls/diagnostics/KqClock.h"
 #include "KqBaseCls/diagnostics/KQMemoryWatch.h"
 #include "KqBaseCls/threads/KQSessionLock.h"
+#include "KqBaseCls/math/KqCalc.h"
+#include "KqBaseCls/text/KqCommonText.h"
+#include "KqBaseCls/files/KqCommonFile.h"

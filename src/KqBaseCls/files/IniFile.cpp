@@ -22,15 +22,25 @@ const int kEntryLine = 1;
 const int kCommentLine = 0;
 const size_t kFormattedLimit = 2048; // SetValueV: the text and its terminator
 
+// The double-byte characters of code page 936: a lead byte 81-FE followed by a trail byte 40-FE other than
+// 7F.
 bool IsLeadByte(unsigned char byte)
 {
     return byte >= 0x81 && byte <= 0xFE;
 }
 
-/// Length in bytes of the character that starts at i: 2 for a lead byte with a byte after it, else 1.
+bool IsTrailByte(unsigned char byte)
+{
+    return byte >= 0x40 && byte <= 0xFE && byte != 0x7F;
+}
+
+/// Length in bytes of the character that starts at i: 2 for a lead byte followed by a trail byte, else 1.
 size_t CharLength(const std::string& s, size_t i)
 {
-    return IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() ? 2 : 1;
+    return i + 1 < s.size() && IsLeadByte(static_cast<unsigned char>(s[i])) &&
+                   IsTrailByte(static_cast<unsigned char>(s[i + 1]))
+               ? 2
+               : 1;
 }
 
 char Lowered(char c)

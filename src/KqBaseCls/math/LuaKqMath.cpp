@@ -28,7 +28,7 @@ const Rewrite kRewrites[] = {
 
 void CLuaKqMath::ReplaceIfAbsent(const std::string& from, const std::string& to, std::string& text)
 {
-    if (from.empty())
+    if (from.empty() || text.find(from) == std::string::npos)
         return;
     std::string result;
     result.reserve(text.size());

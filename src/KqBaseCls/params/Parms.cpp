@@ -17,6 +17,7 @@ const int kFirstIndex = 1;
 const int kMapBlockSize = 10;
 const int kBuilderStep = 4096;
 const int kTraceLimit = 200;
+const UINT kHashGrowth = 2;
 const wchar_t kLineEnd[] = L"\r\n";
 } // namespace
 
@@ -29,6 +30,10 @@ CParms::~CParms()
 
 void CParms::Store(const CParm& p)
 {
+    // The name map keeps a fixed number of buckets unless told otherwise: widen it as the list grows, so
+    // that lookups stay short for long lists.
+    if (static_cast<UINT>(m_mapParms.GetCount()) >= m_mapParms.GetHashTableSize())
+        m_mapParms.InitHashTable(m_mapParms.GetHashTableSize() * kHashGrowth + 1);
     CParm* copy = KqRegistered::New<CParm>(kTag, std::source_location::current(), p);
     copy->SetSortIndex(++m_nNextIndex);
     m_mapParms.SetAt(p.GetParmName(), copy);

@@ -197,17 +197,17 @@ void Replace(CString& text, const CString& from, const CString& to)
     int pos = 0;
     for (int f = text.Find(from, pos); f >= 0; f = text.Find(from, pos))
     {
-        const int end = f + from.GetLength();
+        result += text.Mid(pos, f - pos);
         // The left neighbour is what the result holds so far: an earlier replacement counts.
-        const CString before = result + text.Mid(pos, f - pos);
-        if (IsWholeWord(before.IsEmpty() ? 0 : before[before.GetLength() - 1], text, end))
+        const wchar_t before = result.IsEmpty() ? 0 : result[result.GetLength() - 1];
+        if (IsWholeWord(before, text, f + from.GetLength()))
         {
-            result = before + to;
-            pos = end;
+            result += to;
+            pos = f + from.GetLength();
         }
         else
         {
-            result = before + text[f];
+            result += text[f];
             pos = f + 1;
         }
     }

@@ -184,7 +184,7 @@ TEST_F(LuaLayer, DebuggerWithAnEmptyMaskInstallsNoHook)
     CLuaDebugger debugger(vm);
     debugger.SetCount(10);
     debugger.AttachHook();
-    EXPECT_EQ(10, debugger.GetCount());
+    EXPECT_EQ(10, lua_gethookcount(L()));
     EXPECT_EQ(0, lua_gethookmask(L()));
     EXPECT_EQ(nullptr, lua_gethook(L()));
     lua_sethook(
@@ -197,7 +197,6 @@ TEST_F(LuaLayer, DebuggerWithAnEmptyMaskInstallsNoHook)
 TEST_F(LuaLayer, DetachedScriptRefusesWork)
 {
     script.Detach();
-    EXPECT_FALSE(script.IsAttached());
     EXPECT_FALSE(Load(script, "x = 1"));
     EXPECT_FALSE(script.PushMethod("f"));
     EXPECT_FALSE(script.Invoke(1));

@@ -75,7 +75,8 @@ TEST(KqCalc, FunctionNamesReachTheMathLibrary)
 
 TEST(KqCalc, FailuresGiveZeroAndPrintTheInterpretersError)
 {
-    const wchar_t* failing[] = {L"abs(-3)", L"round(2.5)", L"", L"1+", L"unknown_name*2", L"'a'", L"{}", L"(1,2)"};
+    const wchar_t* failing[] = {L"abs(-3)",        L"round(2.5)", L"",   L"1+",
+                                L"unknown_name*2", L"'a'",        L"{}", L"(1,2)"};
     for (const wchar_t* expr : failing)
     {
         CapturedStdout out;
@@ -172,7 +173,8 @@ TEST(KqCalc, SeveralThreadsAtOnce)
             {
                 for (int i = 0; i < kRounds; ++i)
                 {
-                    const std::wstring expr = std::to_wstring(t) + L"*1000+" + std::to_wstring(i) + L"+sqrt(0)";
+                    const std::wstring expr =
+                        std::to_wstring(t) + L"*1000+" + std::to_wstring(i) + L"+sqrt(0)";
                     double value = -1.0;
                     if (!CalcString(expr.c_str(), value) || value != t * 1000 + i)
                         ++wrong;
