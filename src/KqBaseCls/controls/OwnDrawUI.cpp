@@ -97,39 +97,129 @@ COwnDrawUI::COwnDrawUI() = default;
 COwnDrawUI::~COwnDrawUI() = default;
 COwnDrawUI& COwnDrawUI::operator=(const COwnDrawUI&) = default;
 
-COLORREF COwnDrawUI::GetHeadColorTopLine() { return g_normal.topLine; }
-COLORREF COwnDrawUI::SetHeadColorTopLine(COLORREF color) { return Exchange(g_normal.topLine, color); }
-COLORREF COwnDrawUI::GetHeadColorTop() { return g_normal.top; }
-COLORREF COwnDrawUI::SetHeadColorTop(COLORREF color) { return Exchange(g_normal.top, color); }
-COLORREF COwnDrawUI::GetHeadColorBottom() { return g_normal.bottom; }
-COLORREF COwnDrawUI::SetHeadColorBottom(COLORREF color) { return Exchange(g_normal.bottom, color); }
-COLORREF COwnDrawUI::GetHeadColorBottomLine() { return g_normal.bottomLine; }
-COLORREF COwnDrawUI::SetHeadColorBottomLine(COLORREF color) { return Exchange(g_normal.bottomLine, color); }
+COLORREF COwnDrawUI::GetHeadColorTopLine()
+{
+    return g_normal.topLine;
+}
+COLORREF COwnDrawUI::SetHeadColorTopLine(COLORREF color)
+{
+    return Exchange(g_normal.topLine, color);
+}
+COLORREF COwnDrawUI::GetHeadColorTop()
+{
+    return g_normal.top;
+}
+COLORREF COwnDrawUI::SetHeadColorTop(COLORREF color)
+{
+    return Exchange(g_normal.top, color);
+}
+COLORREF COwnDrawUI::GetHeadColorBottom()
+{
+    return g_normal.bottom;
+}
+COLORREF COwnDrawUI::SetHeadColorBottom(COLORREF color)
+{
+    return Exchange(g_normal.bottom, color);
+}
+COLORREF COwnDrawUI::GetHeadColorBottomLine()
+{
+    return g_normal.bottomLine;
+}
+COLORREF COwnDrawUI::SetHeadColorBottomLine(COLORREF color)
+{
+    return Exchange(g_normal.bottomLine, color);
+}
 
-COLORREF COwnDrawUI::GetHeadSelColorTopLine() { return g_selected.topLine; }
-COLORREF COwnDrawUI::SetHeadSelColorTopLine(COLORREF color) { return Exchange(g_selected.topLine, color); }
-COLORREF COwnDrawUI::GetHeadSelColorTop() { return g_selected.top; }
-COLORREF COwnDrawUI::SetHeadSelColorTop(COLORREF color) { return Exchange(g_selected.top, color); }
-COLORREF COwnDrawUI::GetHeadSelColorBottom() { return g_selected.bottom; }
-COLORREF COwnDrawUI::SetHeadSelColorBottom(COLORREF color) { return Exchange(g_selected.bottom, color); }
-COLORREF COwnDrawUI::GetHeadSelColorBottomLine() { return g_selected.bottomLine; }
-COLORREF COwnDrawUI::SetHeadSelColorBottomLine(COLORREF color) { return Exchange(g_selected.bottomLine, color); }
+COLORREF COwnDrawUI::GetHeadSelColorTopLine()
+{
+    return g_selected.topLine;
+}
+COLORREF COwnDrawUI::SetHeadSelColorTopLine(COLORREF color)
+{
+    return Exchange(g_selected.topLine, color);
+}
+COLORREF COwnDrawUI::GetHeadSelColorTop()
+{
+    return g_selected.top;
+}
+COLORREF COwnDrawUI::SetHeadSelColorTop(COLORREF color)
+{
+    return Exchange(g_selected.top, color);
+}
+COLORREF COwnDrawUI::GetHeadSelColorBottom()
+{
+    return g_selected.bottom;
+}
+COLORREF COwnDrawUI::SetHeadSelColorBottom(COLORREF color)
+{
+    return Exchange(g_selected.bottom, color);
+}
+COLORREF COwnDrawUI::GetHeadSelColorBottomLine()
+{
+    return g_selected.bottomLine;
+}
+COLORREF COwnDrawUI::SetHeadSelColorBottomLine(COLORREF color)
+{
+    return Exchange(g_selected.bottomLine, color);
+}
 
-COLORREF COwnDrawUI::GetHeadDownColorTopLine() { return g_pressed.topLine; }
-COLORREF COwnDrawUI::SetHeadDownColorTopLine(COLORREF color) { return Exchange(g_pressed.topLine, color); }
-COLORREF COwnDrawUI::GetHeadDownColorTop() { return g_pressed.top; }
-COLORREF COwnDrawUI::SetHeadDownColorTop(COLORREF color) { return Exchange(g_pressed.top, color); }
-COLORREF COwnDrawUI::GetHeadDownColorBottom() { return g_pressed.bottom; }
-COLORREF COwnDrawUI::SetHeadDownColorBottom(COLORREF color) { return Exchange(g_pressed.bottom, color); }
-COLORREF COwnDrawUI::GetHeadDownColorBottomLine() { return g_pressed.bottomLine; }
-COLORREF COwnDrawUI::SetHeadDownColorBottomLine(COLORREF color) { return Exchange(g_pressed.bottomLine, color); }
+COLORREF COwnDrawUI::GetHeadDownColorTopLine()
+{
+    return g_pressed.topLine;
+}
+COLORREF COwnDrawUI::SetHeadDownColorTopLine(COLORREF color)
+{
+    return Exchange(g_pressed.topLine, color);
+}
+COLORREF COwnDrawUI::GetHeadDownColorTop()
+{
+    return g_pressed.top;
+}
+COLORREF COwnDrawUI::SetHeadDownColorTop(COLORREF color)
+{
+    return Exchange(g_pressed.top, color);
+}
+COLORREF COwnDrawUI::GetHeadDownColorBottom()
+{
+    return g_pressed.bottom;
+}
+COLORREF COwnDrawUI::SetHeadDownColorBottom(COLORREF color)
+{
+    return Exchange(g_pressed.bottom, color);
+}
+COLORREF COwnDrawUI::GetHeadDownColorBottomLine()
+{
+    return g_pressed.bottomLine;
+}
+COLORREF COwnDrawUI::SetHeadDownColorBottomLine(COLORREF color)
+{
+    return Exchange(g_pressed.bottomLine, color);
+}
 
-COLORREF COwnDrawUI::GetTreeBufferLineColor() { return g_treeLine; }
-COLORREF COwnDrawUI::SetTreeBufferLineColor(COLORREF color) { return Exchange(g_treeLine, color); }
-COLORREF COwnDrawUI::GetHasChangeColColor() { return g_changedColumn; }
-COLORREF COwnDrawUI::SetHasChangeColColor(COLORREF color) { return Exchange(g_changedColumn, color); }
-COLORREF COwnDrawUI::GetNoChangeColColor() { return g_unchangedColumn; }
-COLORREF COwnDrawUI::SetNoChangeColColor(COLORREF color) { return Exchange(g_unchangedColumn, color); }
+COLORREF COwnDrawUI::GetTreeBufferLineColor()
+{
+    return g_treeLine;
+}
+COLORREF COwnDrawUI::SetTreeBufferLineColor(COLORREF color)
+{
+    return Exchange(g_treeLine, color);
+}
+COLORREF COwnDrawUI::GetHasChangeColColor()
+{
+    return g_changedColumn;
+}
+COLORREF COwnDrawUI::SetHasChangeColColor(COLORREF color)
+{
+    return Exchange(g_changedColumn, color);
+}
+COLORREF COwnDrawUI::GetNoChangeColColor()
+{
+    return g_unchangedColumn;
+}
+COLORREF COwnDrawUI::SetNoChangeColColor(COLORREF color)
+{
+    return Exchange(g_unchangedColumn, color);
+}
 
 BOOL COwnDrawUI::DrawOwnHead_FillRect(CDC* dc, const CRect& rect, HeadDrawMode look)
 {
@@ -215,7 +305,8 @@ HBITMAP COwnDrawUI::Png2HBmp(CString path)
         Gdiplus::Bitmap image(wide.Get(), FALSE);
         if (image.GetLastStatus() != Gdiplus::Ok)
             return nullptr;
-        std::unique_ptr<Gdiplus::Image> thumbnail(image.GetThumbnailImage(kThumbnailSide, kThumbnailSide, nullptr, nullptr));
+        std::unique_ptr<Gdiplus::Image> thumbnail(
+            image.GetThumbnailImage(kThumbnailSide, kThumbnailSide, nullptr, nullptr));
         if (!thumbnail || thumbnail->GetLastStatus() != Gdiplus::Ok)
             return nullptr;
         // A thumbnail of a bitmap is a bitmap.

@@ -31,7 +31,8 @@ const ColorSlot kSlots[] = {
     {"sel top line", COwnDrawUI::GetHeadSelColorTopLine, COwnDrawUI::SetHeadSelColorTopLine, 0xFBFCFC},
     {"sel top", COwnDrawUI::GetHeadSelColorTop, COwnDrawUI::SetHeadSelColorTop, 0xF3F5F5},
     {"sel bottom", COwnDrawUI::GetHeadSelColorBottom, COwnDrawUI::SetHeadSelColorBottom, 0xE4E8E8},
-    {"sel bottom line", COwnDrawUI::GetHeadSelColorBottomLine, COwnDrawUI::SetHeadSelColorBottomLine, 0xBDC5C5},
+    {"sel bottom line", COwnDrawUI::GetHeadSelColorBottomLine, COwnDrawUI::SetHeadSelColorBottomLine,
+     0xBDC5C5},
     {"down top line", COwnDrawUI::GetHeadDownColorTopLine, COwnDrawUI::SetHeadDownColorTopLine, 0xFBFCFC},
     {"down top", COwnDrawUI::GetHeadDownColorTop, COwnDrawUI::SetHeadDownColorTop, 0xF4F7F7},
     {"down bottom", COwnDrawUI::GetHeadDownColorBottom, COwnDrawUI::SetHeadDownColorBottom, 0xF4F7F7},
@@ -99,10 +100,11 @@ TEST(OwnDrawUI, GradientRunsFromTheTopColourToTheBottomColour)
     const COLORREF oldTop = COwnDrawUI::SetHeadColorTop(RGB(0, 0, 0));
     const COLORREF oldBottom = COwnDrawUI::SetHeadColorBottom(RGB(200, 100, 240));
     kqtest::PixelCanvas canvas(20, 101);
-    EXPECT_TRUE(COwnDrawUI::DrawLinearRect(CDC::FromHandle(canvas.Dc()), CRect(0, 0, 20, 100), HeadDrawNormal));
+    EXPECT_TRUE(
+        COwnDrawUI::DrawLinearRect(CDC::FromHandle(canvas.Dc()), CRect(0, 0, 20, 100), HeadDrawNormal));
     for (int y : {10, 50, 90})
-        EXPECT_TRUE(kqtest::Near(canvas.At(10, y), kqtest::Blend(RGB(0, 0, 0), RGB(200, 100, 240), (y + 0.5) / 100),
-                                 4))
+        EXPECT_TRUE(kqtest::Near(canvas.At(10, y),
+                                 kqtest::Blend(RGB(0, 0, 0), RGB(200, 100, 240), (y + 0.5) / 100), 4))
             << y;
     COwnDrawUI::SetHeadColorTop(oldTop);
     COwnDrawUI::SetHeadColorBottom(oldBottom);
@@ -123,9 +125,9 @@ TEST(OwnDrawUI, TreeButtonShowsPlusWhenCollapsedAndMinusOtherwise)
         SCOPED_TRACE(expanded);
         kqtest::PixelCanvas canvas(16, 16, RGB(255, 255, 255));
         ASSERT_TRUE(COwnDrawUI::DrawOwnTreeButten_FillRect(CDC::FromHandle(canvas.Dc()), button, expanded));
-        EXPECT_EQ(canvas.At(2, 2), RGB(0, 0, 0));   // outline corner
-        EXPECT_EQ(canvas.At(13, 8), RGB(0, 0, 0));  // right edge of the outline
-        EXPECT_EQ(canvas.At(5, 7), RGB(0, 0, 0));   // the horizontal bar
+        EXPECT_EQ(canvas.At(2, 2), RGB(0, 0, 0));                  // outline corner
+        EXPECT_EQ(canvas.At(13, 8), RGB(0, 0, 0));                 // right edge of the outline
+        EXPECT_EQ(canvas.At(5, 7), RGB(0, 0, 0));                  // the horizontal bar
         EXPECT_EQ(canvas.At(7, 5) == RGB(0, 0, 0), expanded == 0); // the vertical bar only for a plus
         EXPECT_NE(canvas.At(5, 5), RGB(0, 0, 0));
     }

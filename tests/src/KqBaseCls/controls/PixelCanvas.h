@@ -22,7 +22,8 @@ public:
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
         m_dc = CreateCompatibleDC(nullptr);
-        m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
+        m_bitmap =
+            CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
         m_previous = SelectObject(m_dc, m_bitmap);
         RECT all{0, 0, width, height};
         HBRUSH brush = CreateSolidBrush(fill);
@@ -59,7 +60,8 @@ private:
 /// Whether every channel of two colours differs by at most tolerance.
 inline bool Near(COLORREF a, COLORREF b, int tolerance = 3)
 {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+           std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
@@ -67,7 +69,8 @@ inline bool Near(COLORREF a, COLORREF b, int tolerance = 3)
 inline COLORREF Blend(COLORREF a, COLORREF b, double t)
 {
     auto mix = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
-    return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
+    return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)),
+               mix(GetBValue(a), GetBValue(b)));
 }
 
 } // namespace kqtest
