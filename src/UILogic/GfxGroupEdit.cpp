@@ -6,9 +6,9 @@
 #include "../KqBaseCls/memory/KqRegisteredInternal.h"
 
 BEGIN_MESSAGE_MAP(CGfxGroupEdit, CEdit)
-ON_WM_KILLFOCUS()
-ON_WM_CREATE()
-ON_WM_CHAR()
+    ON_WM_KILLFOCUS()
+    ON_WM_CREATE()
+    ON_WM_CHAR()
 END_MESSAGE_MAP()
 
 CGfxGroupEdit::CGfxGroupEdit()
@@ -54,7 +54,8 @@ void CGfxGroupEdit::OnKillFocus(CWnd* pNewWnd)
     if (m_text.IsEmpty())
         return;
     if (CWnd* owner = GetOwner())
-        owner->SendMessage(BAR_NOTIFY_MESSAGE, static_cast<WPARAM>(m_msgSend), reinterpret_cast<LPARAM>(this));
+        owner->SendMessage(BAR_NOTIFY_MESSAGE, static_cast<WPARAM>(m_msgSend),
+                           reinterpret_cast<LPARAM>(this));
 }
 
 void CGfxGroupEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)

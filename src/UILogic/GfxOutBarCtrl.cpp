@@ -121,16 +121,16 @@ int CGfxOutBarCtrl::CBarFolder::InsertItem(int index, LPCTSTR text, int image, D
 IMPLEMENT_DYNCREATE(CGfxOutBarCtrl, CWnd)
 
 BEGIN_MESSAGE_MAP(CGfxOutBarCtrl, CWnd)
-ON_WM_CREATE()
-ON_WM_TIMER()
-ON_WM_PAINT()
-ON_WM_ERASEBKGND()
-ON_WM_MOUSEMOVE()
-ON_WM_LBUTTONDOWN()
-ON_WM_SETCURSOR()
-ON_WM_SIZE()
-ON_WM_RBUTTONDOWN()
-ON_MESSAGE(BAR_NOTIFY_MESSAGE, OnEndLabelEdit)
+    ON_WM_CREATE()
+    ON_WM_TIMER()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_SETCURSOR()
+    ON_WM_SIZE()
+    ON_WM_RBUTTONDOWN()
+    ON_MESSAGE(BAR_NOTIFY_MESSAGE, OnEndLabelEdit)
 END_MESSAGE_MAP()
 
 CGfxOutBarCtrl::CGfxOutBarCtrl()
@@ -487,7 +487,7 @@ void CGfxOutBarCtrl::SetItemImage(int index, int iImage)
 
 CImageList* CGfxOutBarCtrl::SetImageList(CImageList* pImageList, int iSize)
 {
-    CImageList** slot = iSize == BAR_IMAGE_SMALL ? &m_pSmallImageList
+    CImageList** slot = iSize == BAR_IMAGE_SMALL   ? &m_pSmallImageList
                         : iSize == BAR_IMAGE_LARGE ? &m_pLargeImageList
                                                    : nullptr;
     if (slot == nullptr)
@@ -499,7 +499,9 @@ CImageList* CGfxOutBarCtrl::SetImageList(CImageList* pImageList, int iSize)
 
 CImageList* CGfxOutBarCtrl::GetImageList(CImageList*, int iSize) const
 {
-    return iSize == BAR_IMAGE_SMALL ? m_pSmallImageList : iSize == BAR_IMAGE_LARGE ? m_pLargeImageList : nullptr;
+    return iSize == BAR_IMAGE_SMALL   ? m_pSmallImageList
+           : iSize == BAR_IMAGE_LARGE ? m_pLargeImageList
+                                      : nullptr;
 }
 
 CImageList* CGfxOutBarCtrl::GetFolderImageList(int index, bool bSmall) const
@@ -603,7 +605,9 @@ void CGfxOutBarCtrl::StartGroupEdit(int index)
     CRect rect;
     GetFolderRect(index, rect);
     rect.DeflateRect(2, 2);
-    if (!editor->Create(WS_CHILD | WS_VISIBLE | ES_CENTER | ES_MULTILINE, rect, this, kEditorId))
+    // ES_AUTOVSCROLL: a multi-line edit without it refuses whatever does not fit its lines.
+    if (!editor->Create(WS_CHILD | WS_VISIBLE | ES_CENTER | ES_MULTILINE | ES_AUTOVSCROLL, rect, this,
+                        kEditorId))
     {
         KqRegistered::Delete(editor, CGfxGroupEdit::kTag);
         return;
@@ -641,7 +645,8 @@ void CGfxOutBarCtrl::StartItemEdit(int index)
         rect.left = inside.left + 5;
         rect.right = inside.right - 5;
         rect.top += 5;
-        style |= ES_CENTER | ES_MULTILINE;
+        // ES_AUTOVSCROLL lets the edit take a character before it has grown to show it.
+        style |= ES_CENTER | ES_MULTILINE | ES_AUTOVSCROLL;
     }
     if (!editor->Create(style, rect, this, kEditorId))
     {

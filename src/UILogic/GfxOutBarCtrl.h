@@ -13,10 +13,10 @@
 /// does not use are zero.
 struct BarNotifyRecord
 {
-    int nIndex;        ///< codes 2, 3: the edited item or folder
-    LPCWSTR pszText;   ///< codes 2, 3: the new text
-    int nFolder;       ///< codes 1, 4, 6, 7: the shown folder
-    int nItem;         ///< codes 1, 4, 6, 7: the item (for code 4 its index before the move)
+    int nIndex;      ///< codes 2, 3: the edited item or folder
+    LPCWSTR pszText; ///< codes 2, 3: the new text
+    int nFolder;     ///< codes 1, 4, 6, 7: the shown folder
+    int nItem;       ///< codes 1, 4, 6, 7: the item (for code 4 its index before the move)
 };
 
 /// The folder bar. Folders, items and their texts belong to the bar (registered with the memory

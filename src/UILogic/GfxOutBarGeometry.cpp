@@ -27,7 +27,8 @@ bool CGfxOutBarCtrl::GetFolderRect(int iIndex, CRect& rect) const
     GetClientRect(client);
     const int h = m_iFolderHeight;
     if (iIndex <= m_iSelFolder)
-        rect.SetRect(client.left, client.top + iIndex * h - 1, client.right, client.top + (iIndex + 1) * h - 1);
+        rect.SetRect(client.left, client.top + iIndex * h - 1, client.right,
+                     client.top + (iIndex + 1) * h - 1);
     else
         rect.SetRect(client.left, client.bottom - (n - iIndex) * h, client.right,
                      client.bottom - (n - iIndex - 1) * h);
@@ -66,7 +67,8 @@ CSize CGfxOutBarCtrl::MeasureItem(int iFolder, int index, int type, CDC* pMeasur
     {
         CImageList* list = GetFolderImageList(iFolder, small);
         IMAGEINFO info{};
-        if (list != nullptr && list->GetSafeHandle() != nullptr && list->GetImageInfo(item->iImageIndex, &info))
+        if (list != nullptr && list->GetSafeHandle() != nullptr &&
+            list->GetImageInfo(item->iImageIndex, &info))
             icon = CSize(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
     }
     CSize label(0, 0);
@@ -96,7 +98,8 @@ CSize CGfxOutBarCtrl::MeasureItem(int iFolder, int index, int type, CDC* pMeasur
         return label;
     default:
         return small ? CSize(icon.cx + label.cx + xSmallIconLabelOffset, std::max(icon.cy, label.cy))
-                     : CSize(std::max(icon.cx, label.cx), label.cy + icon.cy + yLargeIconLabelOffset + yLargeIconSpacing);
+                     : CSize(std::max(icon.cx, label.cx),
+                             label.cy + icon.cy + yLargeIconLabelOffset + yLargeIconSpacing);
     }
 }
 

@@ -159,7 +159,8 @@ void CGfxOutBarCtrl::PlaceFolderChildren()
     GetInsideRect(inside);
     for (int i = 0; i < GetFolderCount(); ++i)
         if (CWnd* child = FolderAt(i)->pChild; child != nullptr && child->GetSafeHwnd() != nullptr)
-            child->SetWindowPos(nullptr, inside.left, inside.top, inside.Width(), inside.Height(), SWP_NOZORDER);
+            child->SetWindowPos(nullptr, inside.left, inside.top, inside.Width(), inside.Height(),
+                                SWP_NOZORDER);
 }
 
 void CGfxOutBarCtrl::OnRButtonDown(UINT nFlags, CPoint point)

@@ -92,8 +92,8 @@ void FolderBarFixture::SetUp()
                               kBarWidth + 20, kBarHeight + 20, nullptr, nullptr, cls.hInstance, nullptr);
     ASSERT_NE(m_owner, nullptr);
     m_bar = new CProbeBar;
-    ASSERT_TRUE(m_bar->Create(WS_VISIBLE, CRect(10, 10, 10 + kBarWidth, 10 + kBarHeight), CWnd::FromHandle(m_owner),
-                              100));
+    ASSERT_TRUE(m_bar->Create(WS_VISIBLE, CRect(10, 10, 10 + kBarWidth, 10 + kBarHeight),
+                              CWnd::FromHandle(m_owner), 100));
     MakeSquares(m_large, 32, 8);
     MakeSquares(m_small, 16, 8);
     m_bar->SetImageList(&m_large, BAR_IMAGE_LARGE);

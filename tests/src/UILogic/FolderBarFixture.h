@@ -30,7 +30,10 @@ class CProbeBar : public CGfxOutBarCtrl
 public:
     int FirstItem() const { return m_iFirstItem; }
     int SelectedItem() const { return m_iSelAnimItem; }
-    void PaintFolderInto(CDC* dc, int folder, const CRect& rect, bool pressed) { DrawFolder(dc, folder, rect, pressed); }
+    void PaintFolderInto(CDC* dc, int folder, const CRect& rect, bool pressed)
+    {
+        DrawFolder(dc, folder, rect, pressed);
+    }
     void PaintItemsInto(CDC* dc, const CRect& rect) { PaintItems(dc, m_iSelFolder, rect); }
     /// The labels of the shown folder in display order.
     std::vector<std::wstring> Labels() const

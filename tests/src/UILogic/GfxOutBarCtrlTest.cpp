@@ -122,8 +122,9 @@ TEST_F(FolderBarFixture, PaintsHeadersInTheSchemesLookAndTheItemAreaInItsBackgro
     m_bar->GetFolderRect(1, header);
     EXPECT_EQ(ScreenPixel(CPoint(40, header.top)), COwnDrawUI::GetHeadColorTopLine());
     EXPECT_EQ(ScreenPixel(CPoint(40, header.bottom - 1)), COwnDrawUI::GetHeadColorBottomLine());
-    EXPECT_TRUE(kqtest::Near(ScreenPixel(CPoint(5, header.top + 10)),
-                             kqtest::Blend(COwnDrawUI::GetHeadColorTop(), COwnDrawUI::GetHeadColorBottom(), 0.5), 6));
+    EXPECT_TRUE(
+        kqtest::Near(ScreenPixel(CPoint(5, header.top + 10)),
+                     kqtest::Blend(COwnDrawUI::GetHeadColorTop(), COwnDrawUI::GetHeadColorBottom(), 0.5), 6));
     CRect inside;
     m_bar->GetInsideRect(inside);
     EXPECT_EQ(ScreenPixel(CPoint(inside.left + 2, inside.bottom - 3)), CGfxOutBarCtrl::crBackGroundColor);
@@ -244,7 +245,8 @@ TEST_P(FolderBarDrag, DroppedItemMovesOnlyWhenTheOwnerAgrees)
     m_bar->GetInsideRect(inside);
     m_bar->GetItemRect(0, 3, last);
     const CPoint gap(inside.left + 3, IconCentre(1).y); // beside item 1: no item there, so the drag starts
-    const CPoint drop = c.toEnd ? CPoint(inside.CenterPoint().x, (last.bottom + inside.bottom) / 2) : IconCentre(3);
+    const CPoint drop =
+        c.toEnd ? CPoint(inside.CenterPoint().x, (last.bottom + inside.bottom) / 2) : IconCentre(3);
     Drag({IconCentre(1), gap, drop});
     Pump([&] { return ::GetCapture() == nullptr && !NotesOf(BAR_NOTIFY_DRAGITEM).empty(); }, 1500);
     kqtest::PumpPending();
@@ -257,13 +259,13 @@ TEST_P(FolderBarDrag, DroppedItemMovesOnlyWhenTheOwnerAgrees)
     EXPECT_TRUE(NotesOf(BAR_NOTIFY_ITEMCLICK).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FolderBarDrag,
-    ::testing::Values(DragCase{"agreed", 1, false, true, {L"I0", L"I2", L"I1", L"I3"}},
-                      DragCase{"refused", 0, false, true, {L"I0", L"I1", L"I2", L"I3"}},
-                      DragCase{"toEnd", 1, true, true, {L"I0", L"I2", L"I3", L"I1"}},
-                      DragCase{"noDragFlag", 1, false, false, {L"I0", L"I1", L"I2", L"I3"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FolderBarDrag,
+                         ::testing::Values(DragCase{"agreed", 1, false, true, {L"I0", L"I2", L"I1", L"I3"}},
+                                           DragCase{"refused", 0, false, true, {L"I0", L"I1", L"I2", L"I3"}},
+                                           DragCase{"toEnd", 1, true, true, {L"I0", L"I2", L"I3", L"I1"}},
+                                           DragCase{
+                                               "noDragFlag", 1, false, false, {L"I0", L"I1", L"I2", L"I3"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FolderBarFixture, OwnerRemovingItemsFromInsideTheDropNotificationIsSafe)
 {
@@ -295,7 +297,8 @@ TEST_F(FolderBarFixture, HoldingTheDownArrowScrollsUntilTheLastItemShowsThenStop
     const int side = GetSystemMetrics(SM_CXVSCROLL);
     arrow.SetRect(inside.right - 5 - side, inside.bottom - 5 - side, inside.right - 5, inside.bottom - 5);
     int index = -1;
-    ASSERT_EQ(m_bar->HitTestEx(arrow.CenterPoint(), index), BAR_HT_DOWN_SCROLL) << "the list is longer than the bar";
+    ASSERT_EQ(m_bar->HitTestEx(arrow.CenterPoint(), index), BAR_HT_DOWN_SCROLL)
+        << "the list is longer than the bar";
 
     // Press and hold: the tracking loop runs inside the press and ends by itself.
     kqtest::MoveMouse(Screen(arrow.CenterPoint()));
@@ -323,7 +326,8 @@ TEST_F(FolderBarFixture, QuitMessageEndsATrackingLoopAndIsPostedAgain)
 {
     Fill(1, 3);
     // The owner's timer asks the thread to quit while the item press is being tracked.
-    SetTimer(m_owner, 1, 50, [](HWND window, UINT, UINT_PTR id, DWORD)
+    SetTimer(m_owner, 1, 50,
+             [](HWND window, UINT, UINT_PTR id, DWORD)
              {
                  KillTimer(window, id);
                  PostQuitMessage(42);
@@ -334,7 +338,8 @@ TEST_F(FolderBarFixture, QuitMessageEndsATrackingLoopAndIsPostedAgain)
     down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     SendInput(1, &down, sizeof(INPUT));
     MSG quit{};
-    const bool seen = Pump([&] { return PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE; }, 5000);
+    const bool seen =
+        Pump([&] { return PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE; }, 5000);
     INPUT up = down;
     up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(1, &up, sizeof(INPUT));
