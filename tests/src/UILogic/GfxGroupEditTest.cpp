@@ -66,7 +66,8 @@ TEST_F(GroupEdit, EscapeAndEmptyTextsAndRefusalsLeaveTheTextAlone)
 TEST_F(GroupEdit, ClickingElsewhereCommitsAFolderName)
 {
     Fill(2, 3);
-    s_reply = [](const BarNote& note) { return note.code == BAR_NOTIFY_FOLDERLABEL ? LRESULT(1) : LRESULT(0); };
+    s_reply = [](const BarNote& note)
+    { return note.code == BAR_NOTIFY_FOLDERLABEL ? LRESULT(1) : LRESULT(0); };
     m_bar->StartGroupEdit(0);
     ASSERT_TRUE(Pump([&] { return ::GetFocus() == Editor(); }));
     ::SendMessageW(Editor(), EM_SETSEL, 0, -1);
@@ -120,7 +121,8 @@ TEST_F(GroupEdit, ALongLargeViewLabelWidensTheEditorThenMakesItTaller)
     // ... then more words make it taller, to the bar's bottom at most.
     const std::wstring more = L" 钢筋混凝土框架梁 钢筋混凝土框架梁 钢筋混凝土框架梁";
     kqtest::TypeText(more);
-    ASSERT_TRUE(Pump([&] { return ::GetWindowTextLengthW(Editor()) == static_cast<int>(word.size() + more.size()); }));
+    ASSERT_TRUE(Pump(
+        [&] { return ::GetWindowTextLengthW(Editor()) == static_cast<int>(word.size() + more.size()); }));
     ::GetWindowRect(Editor(), rect);
     m_bar->ScreenToClient(rect);
     EXPECT_GT(rect.Height(), oneLine);
