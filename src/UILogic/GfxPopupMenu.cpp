@@ -292,7 +292,8 @@ void CGfxPopupMenu::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     const bool checked = (state & ODS_CHECKED) != 0;
 
     const HFONT plain = m_hCustomFont != nullptr ? m_hCustomFont : m_hMenuFont;
-    const HFONT chosen = (state & ODS_DEFAULT) != 0 ? (m_hBoldFont != nullptr ? m_hBoldFont : m_hMenuFont) : plain;
+    const HFONT chosen =
+        (state & ODS_DEFAULT) != 0 ? (m_hBoldFont != nullptr ? m_hBoldFont : m_hMenuFont) : plain;
     KqGdi::CSelectGuard font(*dc, chosen);
     const COLORREF oldText = dc->GetTextColor();
     const int oldMode = dc->SetBkMode(TRANSPARENT);
@@ -335,8 +336,8 @@ void CGfxPopupMenu::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
             {
                 int cx = 0, cy = 0;
                 m_ilOther.GetIconSize(&cx, &cy);
-                m_ilOther.Draw(dc, 0,
-                               CPoint(square.left + (h - cx) / 2, square.top + (h - cy) / 2 - 2), ILD_TRANSPARENT);
+                m_ilOther.Draw(dc, 0, CPoint(square.left + (h - cx) / 2, square.top + (h - cy) / 2 - 2),
+                               ILD_TRANSPARENT);
             }
         }
         else
@@ -353,8 +354,8 @@ void CGfxPopupMenu::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
             else
             {
                 HICON icon = m_ilList.ExtractIcon(record->iImageIdx);
-                ::DrawStateW(*dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon), 0, at.x, at.y, m_iImageWidth,
-                             m_iImageHeight, DST_ICON | DSS_DISABLED);
+                ::DrawStateW(*dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon), 0, at.x, at.y,
+                             m_iImageWidth, m_iImageHeight, DST_ICON | DSS_DISABLED);
                 ::DestroyIcon(icon);
             }
         }

@@ -146,8 +146,8 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(CStateTarget, CCmdTarget)
-ON_UPDATE_COMMAND_UI(201, OnUpdateNew)
-ON_UPDATE_COMMAND_UI(202, OnUpdateOpen)
+    ON_UPDATE_COMMAND_UI(201, OnUpdateNew)
+    ON_UPDATE_COMMAND_UI(202, OnUpdateOpen)
 END_MESSAGE_MAP()
 
 TEST(GfxPopupMenu, UpdateItemStatesRunsTheCommandUpdateIntoSubmenus)
