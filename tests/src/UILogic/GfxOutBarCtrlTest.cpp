@@ -364,3 +364,48 @@ TEST_F(FolderBarFixture, CursorOverAHeaderIsTheHandAndAnEmptyBarRefusesTheCursor
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(FolderBarFixture, FolderChangeSlidesBothWaysAndEndsWithoutAHeaderHeight)
+{
+    Fill(3, 5);
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, L"STATIC", L"子窗口", WS_CHILD, CRect(0, 0, 10, 10), m_bar, 55));
+    m_bar->AddFolderBar(L"窗口", &child);
+    m_bar->SetAnimationTickCount(0);
+    m_bar->SetSelFolder(3); // the header rises from the bottom stack, over a page that is a window
+    EXPECT_TRUE(child.IsWindowVisible());
+    CRect inside, placed;
+    m_bar->GetInsideRect(inside);
+    child.GetWindowRect(placed);
+    m_bar->ScreenToClient(placed);
+    EXPECT_EQ(placed, inside) << "the child window fills the item area";
+    m_bar->SetSelFolder(0); // the header sinks
+    EXPECT_FALSE(child.IsWindowVisible());
+    m_bar->m_iFolderHeight = 0;
+    m_bar->SetSelFolder(2); // no header to slide by: the change happens at once
+    EXPECT_EQ(m_bar->GetSelFolder(), 2);
+    EXPECT_EQ(NotesOf(BAR_NOTIFY_FOLDERCHANGE).size(), 3u);
+}
+
+TEST_F(FolderBarFixture, HoverAndPressedFramesSurroundTheIcon)
+{
+    Fill(1, 3);
+    kqtest::MoveMouse(Screen(IconCentre(1)));
+    ASSERT_TRUE(Pump([&] { return !NotesOf(BAR_NOTIFY_ITEMHOVER).empty(); }));
+    CRect icon;
+    m_bar->GetIconRect(0, 1, icon);
+    icon.InflateRect(1, 1);
+    // Not pressed: light top-left, dark bottom-right.
+    EXPECT_EQ(ScreenPixel(CPoint(icon.left, icon.top + 4)), CGfxOutBarCtrl::cr3dFace);
+    EXPECT_EQ(ScreenPixel(CPoint(icon.right - 1, icon.top + 4)), CGfxOutBarCtrl::crDkShadowBorder);
+    EXPECT_TRUE(kqtest::CaptureWindow(m_owner, kqtest::PictureFolder() + L"folderbar_hover.png"));
+    // Leaving the bar removes the frame at the next poll.
+    kqtest::MoveMouse(POINT{5, 5});
+    ASSERT_TRUE(Pump(
+        [&] { return ScreenPixel(CPoint(icon.left, icon.top + 4)) == CGfxOutBarCtrl::crBackGroundColor; }));
+}
+
+} // namespace
