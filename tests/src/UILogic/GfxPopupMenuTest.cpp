@@ -2,9 +2,13 @@
 #include <UILogic/GfxPopupMenu.h>
 
 #include "NoNewBlocks.h"
+#include "UiTest.h"
 #include "../KqBaseCls/controls/PixelCanvas.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace
 {
@@ -162,6 +166,63 @@ TEST(GfxPopupMenu, UpdateItemStatesRunsTheCommandUpdateIntoSubmenus)
     menu.UpdateItemStates(&menu, &target);
     EXPECT_TRUE(GetMenuState(sub, 201, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_TRUE(GetMenuState(menu.m_hMenu, 202, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+TEST(GfxPopupMenu, OpenMenuIsDrawnByTheMenuAndAnswersTheKeyboard)
+{
+    CGfxPopupMenu menu;
+    ASSERT_TRUE(menu.LoadToolbarImages(kToolbar));
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 201, L"新建\tCtrl+N");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING | MF_GRAYED, 202, L"打开");
+    menu.AppendMenu(MF_STRING, 203, L"保存");
+    menu.SetDefaultItem(203);
+    menu.ConvertToOwnerDraw(&menu);
+
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), L"菜单", WS_POPUP | WS_VISIBLE,
+                               CRect(100, 100, 300, 200), nullptr, 0));
+    kqtest::Activate(owner.m_hWnd);
+    std::atomic<COLORREF> imagePixel{CLR_INVALID};
+    std::atomic<bool> shot{false};
+    std::thread watcher(
+        [&]
+        {
+            HWND popup = nullptr;
+            const ULONGLONG end = GetTickCount64() + 10000;
+            while (!popup && GetTickCount64() < end)
+            {
+                popup = FindWindowW(L"#32768", nullptr);
+                if (popup && !IsWindowVisible(popup))
+                    popup = nullptr;
+                if (!popup)
+                    Sleep(20);
+            }
+            if (!popup)
+                return;
+            // The first item's image square sits at the menu's top left; command 201 has the red image.
+            for (int tries = 0; tries < 100 && imagePixel == CLR_INVALID; ++tries)
+            {
+                HDC dc = GetDC(popup);
+                for (int y = 0; y < 25 && imagePixel == CLR_INVALID; ++y)
+                    for (int x = 0; x < 30 && imagePixel == CLR_INVALID; ++x)
+                        if (GetPixel(dc, x, y) == RGB(255, 0, 0))
+                            imagePixel = RGB(255, 0, 0);
+                ReleaseDC(popup, dc);
+                if (imagePixel == CLR_INVALID)
+                    Sleep(20);
+            }
+            shot = kqtest::CaptureWindow(popup, kqtest::PictureFolder() + L"popupmenu_open.png");
+            kqtest::PressKey(VK_DOWN);
+            kqtest::PressKey(VK_RETURN);
+        });
+    const BOOL chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN, 120, 120, &owner);
+    watcher.join();
+    EXPECT_EQ(imagePixel.load(), RGB(255, 0, 0)) << "the first item shows its toolbar image";
+    EXPECT_TRUE(shot.load());
+    EXPECT_EQ(chosen, 201);
+    owner.DestroyWindow();
 }
 
 } // namespace
