@@ -3,6 +3,7 @@
 #include "FolderBarFixture.h"
 
 #include "NoNewBlocks.h"
+#include "../KqBaseCls/UiTestHelpers.h"
 #include "../KqBaseCls/controls/PixelCanvas.h"
 
 #include <KqBaseCls/controls/OwnDrawUI.h>
@@ -406,6 +407,53 @@ TEST_F(FolderBarFixture, HoverAndPressedFramesSurroundTheIcon)
     kqtest::MoveMouse(POINT{5, 5});
     ASSERT_TRUE(Pump(
         [&] { return ScreenPixel(CPoint(icon.left, icon.top + 4)) == CGfxOutBarCtrl::crBackGroundColor; }));
+}
+
+} // namespace
+
+namespace
+{
+
+struct CursorCase
+{
+    UINT id;
+    DWORD hotX, hotY;
+    COLORREF atHotSpot;
+};
+
+TEST(FolderBarCursors, TheLibraryCarriesItsThreeCursorsWithTheirHotSpots)
+{
+    HMODULE library = GetModuleHandleW(L"KqBase.dll");
+    ASSERT_NE(library, nullptr);
+    // The hand points with its black finger tip, the arrow's tip is black, the no-drop sign's bar is white.
+    const CursorCase cases[] = {
+        {3010, 5, 0, RGB(0, 0, 0)}, {1320, 0, 0, RGB(0, 0, 0)}, {268, 9, 9, RGB(255, 255, 255)}};
+    kqtest::PixelCanvas canvas(3 * 40, 40, RGB(255, 255, 255));
+    int x = 4;
+    for (const CursorCase& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        HCURSOR cursor = LoadCursorW(library, MAKEINTRESOURCEW(c.id));
+        ASSERT_NE(cursor, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(cursor, &info));
+        EXPECT_EQ(info.xHotspot, c.hotX);
+        EXPECT_EQ(info.yHotspot, c.hotY);
+        DeleteObject(info.hbmMask);
+        if (info.hbmColor)
+            DeleteObject(info.hbmColor);
+        ASSERT_TRUE(DrawIconEx(canvas.Dc(), x, 4, cursor, 32, 32, 0, nullptr, DI_NORMAL));
+        EXPECT_EQ(canvas.At(x + static_cast<int>(c.hotX), 4 + static_cast<int>(c.hotY)), c.atHotSpot);
+        EXPECT_EQ(canvas.At(x + 30, 4 + 30), RGB(255, 255, 255)) << "transparent outside the picture";
+        x += 40;
+    }
+    // A picture to look at.
+    GdiFlush();
+    Gdiplus::Bitmap picture(canvas.Bitmap(), nullptr);
+    CLSID png{};
+    ASSERT_TRUE(kqtest::PngEncoder(&png));
+    EXPECT_EQ(picture.Save((kqtest::PictureFolder() + L"folderbar_cursors.png").c_str(), &png, nullptr),
+              Gdiplus::Ok);
 }
 
 } // namespace

@@ -40,6 +40,7 @@ public:
     PixelCanvas& operator=(const PixelCanvas&) = delete;
 
     HDC Dc() const { return m_dc; }
+    HBITMAP Bitmap() const { return m_bitmap; }
     /// The pixel as 0x00BBGGRR.
     COLORREF At(int x, int y) const
     {
