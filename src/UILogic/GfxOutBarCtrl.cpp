@@ -612,11 +612,12 @@ void CGfxOutBarCtrl::StartGroupEdit(int index)
         KqRegistered::Delete(editor, CGfxGroupEdit::kTag);
         return;
     }
-    m_pEditTarget = folder;
     editor->m_msgSend = BAR_NOTIFY_FOLDERLABEL;
     editor->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
     editor->SetWindowText(folder->cName != nullptr ? folder->cName : L"");
+    // An editor still open ends when this one takes the focus, and reports its own target first.
     editor->SetFocus();
+    m_pEditTarget = folder;
 }
 
 void CGfxOutBarCtrl::StartItemEdit(int index)
@@ -653,8 +654,8 @@ void CGfxOutBarCtrl::StartItemEdit(int index)
         KqRegistered::Delete(editor, CGfxGroupEdit::kTag);
         return;
     }
-    m_pEditTarget = item;
     editor->m_msgSend = BAR_NOTIFY_ITEMLABEL;
     editor->SetWindowText(item->cItem != nullptr ? item->cItem : L"");
     editor->SetFocus();
+    m_pEditTarget = item;
 }

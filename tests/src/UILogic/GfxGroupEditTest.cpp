@@ -133,3 +133,65 @@ TEST_F(GroupEdit, ALongLargeViewLabelWidensTheEditorThenMakesItTaller)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(GroupEdit, SmallViewEditorFollowsTheTextWidthAndAFolderEditorKeepsItsSize)
+{
+    Fill(2, 2);
+    m_bar->SetSmallIconView(true);
+    CRect client;
+    m_bar->GetClientRect(client);
+    auto editorRect = [&]
+    {
+        CRect rect;
+        ::GetWindowRect(Editor(), rect);
+        m_bar->ScreenToClient(rect);
+        return rect;
+    };
+    m_bar->StartItemEdit(1);
+    ASSERT_TRUE(Pump([&] { return ::GetFocus() == Editor(); }));
+    ::SendMessageW(Editor(), EM_SETSEL, 0, -1);
+    kqtest::PressKey(VK_DELETE);
+    const std::wstring text = L"钢筋混凝土框架梁钢筋混凝土框架梁钢筋混凝土";
+    kqtest::TypeText(text);
+    ASSERT_TRUE(Pump([&] { return ::GetWindowTextLengthW(Editor()) == static_cast<int>(text.size()); }));
+    EXPECT_EQ(editorRect().right, client.right - 1) << "never past the bar's edge less one";
+    ::SendMessageW(Editor(), EM_SETSEL, 0, -1);
+    kqtest::TypeText(L"梁");
+    ASSERT_TRUE(Pump([&] { return ::GetWindowTextLengthW(Editor()) == 1; }));
+    EXPECT_LT(editorRect().right, client.right / 2) << "it shrinks with the text";
+    kqtest::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(Pump([&] { return Editor() == nullptr; }));
+
+    m_bar->StartGroupEdit(0);
+    ASSERT_TRUE(Pump([&] { return ::GetFocus() == Editor(); }));
+    const CRect before = editorRect();
+    kqtest::TypeText(text);
+    ASSERT_TRUE(Pump([&] { return ::GetWindowTextLengthW(Editor()) > 2; }));
+    kqtest::PumpPending();
+    EXPECT_EQ(editorRect(), before);
+    kqtest::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(Pump([&] { return Editor() == nullptr; }));
+}
+
+TEST_F(GroupEdit, StartingASecondEditCommitsTheFirst)
+{
+    Fill(1, 3);
+    s_reply = [](const BarNote&) { return LRESULT(1); };
+    m_bar->StartItemEdit(0);
+    ASSERT_TRUE(Pump([&] { return ::GetFocus() == Editor(); }));
+    ::SendMessageW(Editor(), EM_SETSEL, 0, -1);
+    kqtest::TypeText(L"甲");
+    ASSERT_TRUE(Pump([&] { return ::GetWindowTextLengthW(Editor()) == 1; }));
+    m_bar->StartItemEdit(2);
+    kqtest::PumpPending();
+    ASSERT_EQ(NotesOf(BAR_NOTIFY_ITEMLABEL).size(), 1u);
+    EXPECT_EQ(m_bar->GetItemText(0), CString(L"甲"));
+    kqtest::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(Pump([&] { return Editor() == nullptr; }));
+    EXPECT_EQ(NotesOf(BAR_NOTIFY_ITEMLABEL).size(), 1u);
+}
+
+} // namespace
