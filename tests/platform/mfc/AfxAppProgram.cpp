@@ -43,7 +43,8 @@ public:
     BOOL InitInstance() override
     {
         code = static_cast<int>(std::wcstol(m_lpCmdLine, nullptr, 10));
-        if (!window.CreateEx(0, AfxRegisterWndClass(0), m_pszAppName, WS_POPUP, 0, 0, 100, 100, nullptr, nullptr))
+        if (!window.CreateEx(0, AfxRegisterWndClass(0), m_pszAppName, WS_POPUP, 0, 0, 100, 100, nullptr,
+                             nullptr))
             return FALSE;
         m_pMainWnd = &window;
         window.PostMessage(WM_APP_CLOSE);

@@ -62,8 +62,8 @@ TEST(AfxApp, ProfileInTheRegistryAfterSetRegistryKey)
     const std::wstring key = L"Software\\KqBaseTests\\框架测试\\Layout";
     DWORD value = 0;
     DWORD size = sizeof(value);
-    ASSERT_EQ(ERROR_SUCCESS, ::RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"SizeX", RRF_RT_REG_DWORD, nullptr,
-                                            &value, &size));
+    ASSERT_EQ(ERROR_SUCCESS, ::RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"SizeX", RRF_RT_REG_DWORD,
+                                            nullptr, &value, &size));
     EXPECT_EQ(640u, value);
     wchar_t text[64] = {};
     size = sizeof(text);
@@ -86,8 +86,8 @@ TEST(AfxApp, ProfileInTheRegistryAfterSetRegistryKey)
 TEST(AfxApp, MessageBoxesAreOwnedByTheMainWindowAndReturnTheButton)
 {
     CWnd main;
-    ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), L"主窗口", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                              nullptr));
+    ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), L"主窗口", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100,
+                              nullptr, nullptr));
     theApp.m_pMainWnd = &main;
     {
         kqtest::MessageBoxWatcher boxes(IDNO);
@@ -165,7 +165,8 @@ public:
     static inline std::atomic<int> exits{0};
     BOOL InitInstance() override
     {
-        if (!window.CreateEx(0, AfxRegisterWndClass(0), L"界面线程", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr))
+        if (!window.CreateEx(0, AfxRegisterWndClass(0), L"界面线程", WS_POPUP, 0, 0, 50, 50, nullptr,
+                             nullptr))
             return FALSE;
         m_pMainWnd = &window;
         window.PostMessage(WM_CLOSE);
@@ -182,7 +183,8 @@ IMPLEMENT_DYNCREATE(CUiThread, CWinThread)
 
 TEST(AfxApp, UserInterfaceThreadsRunTheirLoopUntilTheMainWindowCloses)
 {
-    CWinThread* thread = AfxBeginThread(RUNTIME_CLASS(CUiThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    CWinThread* thread =
+        AfxBeginThread(RUNTIME_CLASS(CUiThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     ASSERT_NE(nullptr, thread);
     ASSERT_TRUE(thread->IsKindOf(RUNTIME_CLASS(CUiThread)));
     thread->m_bAutoDelete = FALSE;
@@ -206,12 +208,13 @@ TEST(AfxApp, AFrameworkProgramRunsFromItsEntryPointToItsExitCode)
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    ASSERT_TRUE(::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                 &startup, &process));
+    ASSERT_TRUE(::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 nullptr, &startup, &process));
     ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process.hProcess, kWaitMs * 3));
     DWORD exitCode = 0;
     ::GetExitCodeProcess(process.hProcess, &exitCode);
-    EXPECT_EQ(107u, exitCode) << "the code from the command line, and the message seen by PreTranslateMessage";
+    EXPECT_EQ(107u, exitCode)
+        << "the code from the command line, and the message seen by PreTranslateMessage";
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
 }
