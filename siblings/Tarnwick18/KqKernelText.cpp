@@ -7,8 +7,6 @@ namespace Fun
 void SplitCString(const CString& text, CStringArray& parts, const CString& separator)
 {
     parts.RemoveAll();
-    if (text.IsEmpty())
-        return;
     const int step = separator.GetLength();
     if (step == 0)
     {

@@ -2,6 +2,7 @@
 // registered array that the caller releases.
 #include <KQMemoryManager.h>
 #include <KqKernelConvert.h>
+#include <NoNewBlocks.h>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ using namespace KqKernel::Fun;
 
 TEST(KernelConvert, ChineseTextInGbkAndUtf8)
 {
-    const std::size_t before = CKQMemoryManager::Instance()->GetLiveCount();
+    CExpectNoNewBlocks noLeak;
     const wchar_t* text = L"中文A";
     const std::string gbk = Bytes({0xD6, 0xD0, 0xCE, 0xC4, 'A'});
     const std::string utf8 = Bytes({0xE4, 0xB8, 0xAD, 0xE6, 0x96, 0x87, 'A'});
@@ -36,19 +37,17 @@ TEST(KernelConvert, ChineseTextInGbkAndUtf8)
     EXPECT_EQ(utf8, Take(KQ_W2UTF8(text)));
     EXPECT_EQ(std::wstring(text), Take(KQ_A2T(gbk.c_str())));
     EXPECT_EQ(std::wstring(text), Take(KQ_UTF82W(utf8.c_str())));
-    EXPECT_EQ(before, CKQMemoryManager::Instance()->GetLiveCount());
 }
 
 TEST(KernelConvert, NullAndEmptyGiveANewEmptyText)
 {
-    const std::size_t before = CKQMemoryManager::Instance()->GetLiveCount();
+    CExpectNoNewBlocks noLeak;
     EXPECT_EQ("", Take(KQ_T2A(nullptr)));
     EXPECT_EQ("", Take(KQ_T2A(L"")));
     EXPECT_EQ("", Take(KQ_W2UTF8(nullptr)));
     EXPECT_EQ(L"", Take(KQ_A2T(nullptr)));
     EXPECT_EQ(L"", Take(KQ_A2T("")));
     EXPECT_EQ(L"", Take(KQ_UTF82W("")));
-    EXPECT_EQ(before, CKQMemoryManager::Instance()->GetLiveCount());
 }
 
 TEST(KernelConvert, CharactersBeyondTheCodePage)

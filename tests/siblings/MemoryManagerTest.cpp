@@ -2,6 +2,9 @@
 // many threads at once.
 #include <KQMemoryManager.h>
 
+#include <NoNewBlocks.h>
+
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -119,4 +122,20 @@ TEST(MemoryManager, RegisteredArrayGuardForgetsAndFrees)
         EXPECT_EQ(before + 1, Register().GetLiveCount());
     }
     EXPECT_EQ(before, Register().GetLiveCount());
+}
+
+TEST(MemoryManager, NoNewBlocksScopeNamesWhatIsLeft)
+{
+    static int leaked;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            CExpectNoNewBlocks scope;
+            CKQMemoryManager::Instance()->AddMemoryInfo(&leaked, ".\\Tests\\Leaky", 42);
+        },
+        ".\\Tests\\Leaky(42)");
+    Register().RemoveMemoryInfo(&leaked, "t", 1);
+    CExpectNoNewBlocks clean;
+    int kept = 0;
+    Register().AddMemoryInfo(&kept, "t", 1);
+    Register().RemoveMemoryInfo(&kept, "t", 1);
 }

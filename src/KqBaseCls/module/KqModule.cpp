@@ -4,7 +4,7 @@
 #include "KqBaseCls/module/KqGdiplusSession.h"
 #include "KqBaseCls/module/KqModuleInternal.h"
 
-#include <afx.h>
+#include <afxdllx.h>
 
 #include <gdiplus.h>
 
