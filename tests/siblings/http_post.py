@@ -52,6 +52,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def do_GET(self):
+        received.append((self.path, "", b""))
+        self.send_error(405)
+
     def do_POST(self):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length)
@@ -62,6 +66,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         status = int(self.path.rsplit("/", 1)[1]) if self.path.startswith("/status/") else 200
         answer = "收到".encode("utf-8")
         self.send_response(status)
+        if status in (301, 302, 303, 307, 308):
+            self.send_header("Location", "/upload")
         self.send_header("Content-Type", "text/plain; charset=utf-8")
         self.send_header("Content-Length", str(len(answer)))
         self.end_headers()
@@ -102,9 +108,11 @@ with tempfile.TemporaryDirectory() as work:
     result = post(base + "/upload", "-", "only=field")
     check(result.returncode == 0 and parse_multipart(*received[-1][1:]) == [("only", None, b"field")],
           "a post without a file")
-    for status, code in (("204", 0), ("404", 1), ("500", 1), ("302", 1)):
+    for status, code in (("204", 0), ("404", 1), ("500", 1), ("302", 1), ("307", 1)):
+        count = len(received)
         result = post(f"{base}/status/{status}", report, "SoftName=x")
         check(result.returncode == code, f"status {status} gives {'success' if code == 0 else 'failure'}")
+        check(len(received) == count + 1, f"status {status}: one request, no redirect followed {[r[0] for r in received[count:]]}")
 
     count = len(received)
     check(post(base + "/upload", os.path.join(work, "不存在.zip"), "a=b").returncode == 1, "a missing file fails")

@@ -4,6 +4,7 @@
 #include "KqBaseCls/memory/KqRegisteredInternal.h"
 #include "KqBaseCls/text/KqMfcFunText.h"
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -22,7 +23,9 @@ enum class Encoding
 {
     Ansi,
     Utf8,
-    Utf16Le
+    Utf16Le,
+    Utf16Be,
+    Utf32Be
 };
 
 // One byte-order mark: its bytes and what follows it.
@@ -33,13 +36,12 @@ struct Mark
     Encoding encoding;
 };
 
-// The marks that File2CStringMore knows, longest first where one begins another. Big-endian marks are
-// skipped and the rest is taken as UTF-16LE, as older versions of the library did.
+// The marks that File2CStringMore knows, longest first where one begins another.
 constexpr Mark kMarks[] = {
-    {kUtf32BeMark, sizeof kUtf32BeMark, Encoding::Utf16Le},
+    {kUtf32BeMark, sizeof kUtf32BeMark, Encoding::Utf32Be},
     {kUtf8Mark, sizeof kUtf8Mark, Encoding::Utf8},
     {kUtf16LeMark, sizeof kUtf16LeMark, Encoding::Utf16Le},
-    {kUtf16BeMark, sizeof kUtf16BeMark, Encoding::Utf16Le},
+    {kUtf16BeMark, sizeof kUtf16BeMark, Encoding::Utf16Be},
 };
 
 bool StartsWith(const std::vector<unsigned char>& bytes, const unsigned char* mark, std::size_t size)
@@ -89,6 +91,43 @@ CString FromUtf16Le(const unsigned char* data, std::size_t size)
         text = CString(chars.data(), static_cast<int>(units));
     }
     return text;
+}
+
+// UTF-16 in big-endian order; an odd last byte is dropped.
+CString FromUtf16Be(const unsigned char* data, std::size_t size)
+{
+    constexpr int kByteBits = 8;
+    std::vector<wchar_t> chars;
+    for (std::size_t i = 0; i + 1 < size; i += 2)
+        chars.push_back(static_cast<wchar_t>((data[i] << kByteBits) | data[i + 1]));
+    return chars.empty() ? CString() : CString(chars.data(), static_cast<int>(chars.size()));
+}
+
+// UTF-32 in big-endian order; a value that is no Unicode scalar becomes U+FFFD, a cut last unit is dropped.
+CString FromUtf32Be(const unsigned char* data, std::size_t size)
+{
+    constexpr std::uint32_t kReplacement = 0xFFFD, kMaxScalar = 0x10FFFF, kSurrogateFirst = 0xD800,
+                            kSurrogateLast = 0xDFFF, kPlaneSize = 0x10000, kHighBase = 0xD800,
+                            kLowBase = 0xDC00;
+    constexpr int kTenBits = 10;
+    constexpr std::uint32_t kTenBitMask = 0x3FF;
+    std::vector<wchar_t> chars;
+    for (std::size_t i = 0; i + 3 < size; i += 4)
+    {
+        std::uint32_t value = (std::uint32_t{data[i]} << 24) | (std::uint32_t{data[i + 1]} << 16) |
+                              (std::uint32_t{data[i + 2]} << 8) | data[i + 3];
+        if (value > kMaxScalar || (value >= kSurrogateFirst && value <= kSurrogateLast))
+            value = kReplacement;
+        if (value < kPlaneSize)
+            chars.push_back(static_cast<wchar_t>(value));
+        else
+        {
+            value -= kPlaneSize;
+            chars.push_back(static_cast<wchar_t>(kHighBase + (value >> kTenBits)));
+            chars.push_back(static_cast<wchar_t>(kLowBase + (value & kTenBitMask)));
+        }
+    }
+    return chars.empty() ? CString() : CString(chars.data(), static_cast<int>(chars.size()));
 }
 
 CString FromAnsi(const unsigned char* data, std::size_t size)
@@ -224,6 +263,12 @@ int File2CStringMore(const CString& path, CString& text)
         break;
     case Encoding::Utf16Le:
         text = FromUtf16Le(data, size);
+        break;
+    case Encoding::Utf16Be:
+        text = FromUtf16Be(data, size);
+        break;
+    case Encoding::Utf32Be:
+        text = FromUtf32Be(data, size);
         break;
     case Encoding::Ansi:
         text = FromAnsi(data, size);

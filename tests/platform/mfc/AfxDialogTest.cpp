@@ -85,8 +85,8 @@ class COwner : public CWnd
 public:
     BOOL Make()
     {
-        return CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)), L"主窗口",
-                        WS_POPUP | WS_VISIBLE | WS_CAPTION, 50, 50, 500, 400, nullptr, nullptr);
+        return CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+                        L"主窗口", WS_POPUP | WS_VISIBLE | WS_CAPTION, 50, 50, 500, 400, nullptr, nullptr);
     }
 };
 
@@ -104,13 +104,17 @@ TEST(AfxDialog, EnterInAModalDialogSavesTheDataAndEndsWithOK)
     COwner owner;
     ASSERT_TRUE(owner.Make());
     CProjectDialog dialog(&owner);
-    dialog.script = [](CProjectDialog& d) {
-        EXPECT_EQ(CString(L"住宅楼"), [&] {
-            CString text;
-            d.GetDlgItemText(IDC_NAME, text);
-            return text;
-        }());
-        EXPECT_EQ(&d.m_nameEdit, CWnd::FromHandlePermanent(d.GetDlgItem(IDC_NAME)->m_hWnd)) << "DDX_Control bound it";
+    dialog.script = [](CProjectDialog& d)
+    {
+        EXPECT_EQ(CString(L"住宅楼"),
+                  [&]
+                  {
+                      CString text;
+                      d.GetDlgItemText(IDC_NAME, text);
+                      return text;
+                  }());
+        EXPECT_EQ(&d.m_nameEdit, CWnd::FromHandlePermanent(d.GetDlgItem(IDC_NAME)->m_hWnd))
+            << "DDX_Control bound it";
         EXPECT_EQ(MAKELONG(IDOK, DC_HASDEFID), static_cast<LONG>(d.GetDefID()));
         d.SetDlgItemText(IDC_NAME, L"办公楼");
         d.SetDlgItemText(IDC_COUNT, L"12");
@@ -132,7 +136,8 @@ TEST(AfxDialog, EnterInAModalDialogSavesTheDataAndEndsWithOK)
 TEST(AfxDialog, EscapeEndsWithCancelAndKeepsTheMembers)
 {
     CProjectDialog dialog;
-    dialog.script = [](CProjectDialog& d) {
+    dialog.script = [](CProjectDialog& d)
+    {
         d.SetDlgItemText(IDC_COUNT, L"99");
         Press(d, VK_ESCAPE);
     };
@@ -145,14 +150,19 @@ TEST(AfxDialog, ANumberThatDoesNotParseIsToldAndFailsTheExchange)
 {
     kqtest::MessageBoxWatcher boxes;
     CProjectDialog dialog;
-    dialog.script = [&](CProjectDialog& d) {
+    dialog.script = [&](CProjectDialog& d)
+    {
         struct Case
         {
             const wchar_t* text;
             bool ok;
             int value;
         };
-        const Case cases[] = {{L"12层", false, 6}, {L"", false, 6}, {L"99999999999", false, 6}, {L" 42 ", true, 42}, {L"-3", true, -3}};
+        const Case cases[] = {{L"12层", false, 6},
+                              {L"", false, 6},
+                              {L"99999999999", false, 6},
+                              {L" 42 ", true, 42},
+                              {L"-3", true, -3}};
         for (const Case& c : cases)
         {
             d.SetDlgItemText(IDC_COUNT, c.text);

@@ -16,7 +16,12 @@ namespace
 class CStore
 {
 public:
-    CStore() : m_store(CertOpenSystemStoreW(0, L"ROOT")) {}
+    // The user's root certificates as they are kept in the registry, without the system's other roots.
+    CStore()
+        : m_store(
+              CertOpenStore(CERT_STORE_PROV_SYSTEM_REGISTRY_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, L"Root"))
+    {
+    }
     ~CStore()
     {
         if (m_store)
@@ -35,12 +40,12 @@ bool ReadDer(const wchar_t* path, std::vector<BYTE>& der)
     std::ifstream in(path, std::ios::binary);
     const std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     DWORD size = 0;
-    if (pem.empty() || !CryptStringToBinaryA(pem.c_str(), static_cast<DWORD>(pem.size()), CRYPT_STRING_BASE64HEADER,
-                                             nullptr, &size, nullptr, nullptr))
+    if (pem.empty() || !CryptStringToBinaryA(pem.c_str(), static_cast<DWORD>(pem.size()),
+                                             CRYPT_STRING_BASE64HEADER, nullptr, &size, nullptr, nullptr))
         return false;
     der.resize(size);
-    return CryptStringToBinaryA(pem.c_str(), static_cast<DWORD>(pem.size()), CRYPT_STRING_BASE64HEADER, der.data(),
-                                &size, nullptr, nullptr) != FALSE;
+    return CryptStringToBinaryA(pem.c_str(), static_cast<DWORD>(pem.size()), CRYPT_STRING_BASE64HEADER,
+                                der.data(), &size, nullptr, nullptr) != FALSE;
 }
 } // namespace
 
@@ -55,18 +60,21 @@ int main()
     CStore store;
     if (!store.Get())
         return 1;
-    // Adding replaces an earlier copy and hands back the stored one, which is what removal needs.
-    PCCERT_CONTEXT cert = nullptr;
-    if (!CertAddEncodedCertificateToStore(store.Get(), X509_ASN_ENCODING, der.data(), static_cast<DWORD>(der.size()),
-                                          CERT_STORE_ADD_REPLACE_EXISTING, &cert))
-        return 1;
     if (verb == L"add")
-    {
-        CertFreeCertificateContext(cert);
-        return 0;
-    }
-    if (verb == L"remove")
-        return CertDeleteCertificateFromStore(cert) ? 0 : 1;
-    CertFreeCertificateContext(cert);
-    return 2;
+        return CertAddEncodedCertificateToStore(store.Get(), X509_ASN_ENCODING, der.data(),
+                                                static_cast<DWORD>(der.size()),
+                                                CERT_STORE_ADD_REPLACE_EXISTING, nullptr)
+                   ? 0
+                   : 1;
+    if (verb != L"remove")
+        return 2;
+    PCCERT_CONTEXT wanted =
+        CertCreateCertificateContext(X509_ASN_ENCODING, der.data(), static_cast<DWORD>(der.size()));
+    if (!wanted)
+        return 2;
+    PCCERT_CONTEXT stored =
+        CertFindCertificateInStore(store.Get(), X509_ASN_ENCODING, 0, CERT_FIND_EXISTING, wanted, nullptr);
+    CertFreeCertificateContext(wanted);
+    // Deleting frees the stored context as well.
+    return stored && CertDeleteCertificateFromStore(stored) ? 0 : 1;
 }

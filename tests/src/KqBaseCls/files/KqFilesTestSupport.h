@@ -1,19 +1,18 @@
-// Helpers of the file tests: a private folder for each test, raw file bytes, and a watcher that answers
-// the message boxes that the library shows and reports their texts.
+// Helpers of the file tests: a private folder for each test, raw file bytes, and the texts of the
+// message boxes that the library shows.
 #pragma once
 
 #include <KqBase.h>
+#include <UiTest.h>
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 using Bytes = std::vector<unsigned char>;
@@ -62,82 +61,11 @@ private:
     std::filesystem::path m_root;
 };
 
-/// Answers the message boxes of this process with OK while it lives and collects their texts. A test
-/// expects the boxes it causes and no others.
-class CMessageBoxWatcher
+/// The texts of the message boxes that a watcher answered.
+inline std::vector<std::wstring> TextsOf(const kqtest::MessageBoxWatcher& watcher)
 {
-public:
-    CMessageBoxWatcher() : m_stop(CreateEventW(nullptr, TRUE, FALSE, nullptr)), m_thread([this] { Watch(); })
-    {
-    }
-    ~CMessageBoxWatcher()
-    {
-        Stop();
-        CloseHandle(m_stop);
-    }
-    CMessageBoxWatcher(const CMessageBoxWatcher&) = delete;
-    CMessageBoxWatcher& operator=(const CMessageBoxWatcher&) = delete;
-
-    /// Stops watching and returns the texts of the boxes answered.
-    std::vector<std::wstring> Texts()
-    {
-        Stop();
-        return m_texts;
-    }
-
-private:
-    void Stop()
-    {
-        SetEvent(m_stop);
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    static BOOL CALLBACK FindBox(HWND window, LPARAM found)
-    {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        wchar_t name[16] = {};
-        GetClassNameW(window, name, 16);
-        if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::wstring(name) == L"#32770")
-        {
-            *reinterpret_cast<HWND*>(found) = window;
-            return FALSE;
-        }
-        return TRUE;
-    }
-    static BOOL CALLBACK CollectText(HWND child, LPARAM texts)
-    {
-        wchar_t name[16] = {};
-        GetClassNameW(child, name, 16);
-        wchar_t text[512] = {};
-        GetWindowTextW(child, text, 512);
-        if (std::wstring(name) == L"Static" && text[0])
-            reinterpret_cast<std::wstring*>(texts)->append(text);
-        return TRUE;
-    }
-    void Watch()
-    {
-        // Looks for a box until asked to stop; each box is answered as soon as it is seen.
-        for (;;)
-        {
-            HWND box = nullptr;
-            EnumWindows(FindBox, reinterpret_cast<LPARAM>(&box));
-            if (box)
-            {
-                std::wstring text;
-                EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&text));
-                m_texts.push_back(text);
-                SendMessageW(box, WM_COMMAND, IDOK, 0);
-                continue;
-            }
-            constexpr DWORD kLookAgainMs = 5;
-            if (WaitForSingleObject(m_stop, kLookAgainMs) == WAIT_OBJECT_0)
-                return;
-        }
-    }
-
-    HANDLE m_stop;
-    std::vector<std::wstring> m_texts;
-    std::thread m_thread;
-};
+    std::vector<std::wstring> texts;
+    for (const auto& box : watcher.Boxes())
+        texts.push_back(box.text);
+    return texts;
+}

@@ -118,9 +118,9 @@ TEST_F(KqMfcFunFolders, CopiesFoldersWithEachCollisionMode)
     const Bytes overwritten = ReadBytes(Path(L"dst\\a.txt"));
     EXPECT_EQ("new a", std::string(overwritten.begin(), overwritten.end()));
 
-    CMessageBoxWatcher boxes;
+    kqtest::MessageBoxWatcher boxes;
     EXPECT_FALSE(KqMfc::Fun::CopyFolder(Path(L"nothing\\*.*"), Path(L"dst2"), 0));
-    EXPECT_EQ((Names{L"源文件夹不存在"}), boxes.Texts());
+    EXPECT_EQ((Names{L"源文件夹不存在"}), TextsOf(boxes));
 }
 
 TEST_F(KqMfcFunFolders, CopiesAndRenamesFilesToFreeNames)
@@ -166,10 +166,10 @@ TEST_F(KqMfcFunFolders, CopiesAndRenamesFilesToFreeNames)
     EXPECT_STREQ(Path(L"s[1].txt"), renamed);
     EXPECT_FALSE(Exists(Path(L"a[1].txt")));
 
-    CMessageBoxWatcher boxes;
+    kqtest::MessageBoxWatcher boxes;
     CString bare = L"C:\\nodot\\file";
     EXPECT_FALSE(KqMfc::Fun::RenameFile(Path(L"s.txt"), bare, 2));
-    const std::vector<std::wstring> texts = boxes.Texts();
+    const std::vector<std::wstring> texts = TextsOf(boxes);
     ASSERT_EQ(1u, texts.size());
     EXPECT_EQ(0u, texts[0].find(L"未知情况，重命名文件出错! ")) << texts[0];
 }
@@ -180,8 +180,8 @@ TEST_F(KqMfcFunFolders, GivesUpAfterTwentyNineTakenNames)
     std::wstring base = L"n";
     for (int i = 0; i < 29; ++i, base += L"[1]")
         WriteText(Path(base + L".txt"), "taken");
-    CMessageBoxWatcher boxes;
+    kqtest::MessageBoxWatcher boxes;
     CString target = Path(L"n.txt");
     EXPECT_FALSE(KqMfc::Fun::CopySimFile(Path(L"s.txt"), target, 2));
-    EXPECT_EQ((Names{L"文件夹内的文件过多,复制文件出错!"}), boxes.Texts());
+    EXPECT_EQ((Names{L"文件夹内的文件过多,复制文件出错!"}), TextsOf(boxes));
 }

@@ -50,7 +50,11 @@ TEST_F(KqMfcFunTextFiles, ReadsEachEncodingByItsMarkOrItsBytes)
         {L"utf8-mark", Join({{0xEF, 0xBB, 0xBF}, kUtf8}), nullptr, L"工程"},
         {L"ascii", {'a', 'b'}, L"ab", L"ab"},
         {L"empty", {}, L"", L""},
-        {L"utf16-be", Join({{0xFE, 0xFF}, kUtf16}), nullptr, L"工程"},
+        {L"utf16-be", {0xFE, 0xFF, 0x5D, 0xE5, 0x7A, 0x0B, 0x00}, nullptr, L"工程"},
+        {L"utf32-be",
+         {0, 0, 0xFE, 0xFF, 0, 0, 0x5D, 0xE5, 0, 1, 0xF6, 0x00, 0, 0x11, 0, 0},
+         nullptr,
+         L"工\xD83D\xDE00\xFFFD"}, // a character beyond the first plane, and one beyond Unicode
     };
     for (const auto& c : cases)
     {
