@@ -3,6 +3,7 @@
 // into a zip and shows the crash-report dialog, which posts the zip to the configured address.
 #pragma once
 
+#include <afxcoll.h>
 #include <afxwin.h>
 #include <afxcoll.h>
 

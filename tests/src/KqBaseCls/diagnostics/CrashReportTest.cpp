@@ -1,14 +1,13 @@
 // A child process really faults and hands the crash to the library's handler: the report dialog appears,
 // the report reaches a loopback HTTP server with its six fields and a zip that holds a real minidump and a
 // PNG that decodes, and the process ends as the dialog's check box says.
+#include <winsock2.h>
+
 #include "../CoreTestHelpers.h"
 #include "../UiTestHelpers.h"
 
 #include <gtest/gtest.h>
 #include <unzip.h>
-#include <winsock2.h>
-
-#include <windows.h>
 
 #include <atomic>
 #include <map>
