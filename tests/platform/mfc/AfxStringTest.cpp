@@ -91,6 +91,11 @@ TEST(AfxString, FormatTakesWideTextStringObjectsAndNumbers)
     s = L"%d-%d";
     s.Format(s, 1, 2);
     EXPECT_STREQ(L"1-2", s);
+    // Arguments may be the string being appended to, also when appending moves its buffer.
+    s = CString(L'y', 100);
+    s.AppendFormat(L"%s|%s", s, s.GetString() + 98);
+    EXPECT_EQ(203, s.GetLength());
+    EXPECT_STREQ(CString(L'y', 200) + L"|yy", s);
     // Long output grows the buffer.
     s.Format(L"%s%s", std::wstring(3000, L'x').c_str(), L"!");
     EXPECT_EQ(3001, s.GetLength());
