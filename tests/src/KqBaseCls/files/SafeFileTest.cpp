@@ -52,10 +52,12 @@ TEST(CKQSafeFileCtrl, MissingAndBusyDocumentsAreRefused)
         Ctrl control;
         EXPECT_EQ(Ctrl::KQ_FileMissing, control.OpenSafeFile((folder / L"none.dat").c_str()));
         EXPECT_TRUE(FileExists(folder / L"FileInfo.ini")) << "the state file is made first";
-        EXPECT_EQ(Ctrl::KQ_FileMissing, control.OpenSafeFile(folder.Path().c_str())) << "a folder is no document";
+        EXPECT_EQ(Ctrl::KQ_FileMissing, control.OpenSafeFile(folder.Path().c_str()))
+            << "a folder is no document";
     }
     WriteBytes(folder / L"busy.dat", "held");
-    HANDLE held = CreateFileW((folder / L"busy.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE held =
+        CreateFileW((folder / L"busy.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
     kqtest::PrintCapture printed;
     {
@@ -201,7 +203,8 @@ TEST(CKQSafeFileCtrl, KillingTheSavingProcessAtAnyMomentLeavesTheOldOrTheNewDocu
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION child{};
-        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child));
+        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                   &startup, &child));
         // The child saves in a loop once it has opened the document; kill it somewhere in the middle of that.
         const HANDLE either[] = {started, child.hProcess};
         ASSERT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(2, either, FALSE, 30000)) << "round " << round;
