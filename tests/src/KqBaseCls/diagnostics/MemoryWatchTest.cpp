@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ std::vector<std::wstring> ReportLines(kqtest::PrintCapture& capture, const std::
 class Growth
 {
 public:
-    explicit Growth(size_t bytes) : m_block(VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))
+    explicit Growth(size_t bytes)
+        : m_block(VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))
     {
         for (size_t i = 0; i < bytes; i += 4096)
             static_cast<char*>(m_block)[i] = 1;
@@ -48,9 +50,10 @@ private:
 TEST(CKQMemoryWatch, BriefWithoutDialogGivesExactlyOneLine)
 {
     kqtest::PrintCapture capture;
+    std::unique_ptr<Growth> growth;
     {
         kqcommon::CKQMemoryWatch watch(L"brief", 1, 1);
-        Growth growth(8 << 20);
+        growth = std::make_unique<Growth>(8 << 20);
     }
     const auto lines = ReportLines(capture, L"brief");
     ASSERT_EQ(1u, lines.size());
@@ -64,9 +67,10 @@ TEST(CKQMemoryWatch, FullReportGivesBeforeCurrentAndIncreaseInOrder)
 {
     kqtest::PrintCapture capture;
     {
-        Growth grown(16 << 20);
+        auto grown = std::make_unique<Growth>(16 << 20);
         kqcommon::CKQMemoryWatch watch(L"full", 0, 1);
         // Freed inside the scope: the process shrinks and the increases come out negative.
+        grown.reset();
     }
     const auto lines = ReportLines(capture, L"full");
     ASSERT_EQ(3u, lines.size());
@@ -75,7 +79,8 @@ TEST(CKQMemoryWatch, FullReportGivesBeforeCurrentAndIncreaseInOrder)
     for (int i = 0; i < 3; ++i)
     {
         std::wsmatch match;
-        const std::wregex format(std::wstring(L"full:") + heads[i] + L"物理内存：(-?\\d+)KB,虚拟内存：(-?\\d+)KB");
+        const std::wregex format(std::wstring(L"full:") + heads[i] +
+                                 L"物理内存：(-?\\d+)KB,虚拟内存：(-?\\d+)KB");
         ASSERT_TRUE(std::regex_match(lines[i], match, format)) << lines[i];
         figures[i][0] = std::stol(match[1]);
         figures[i][1] = std::stol(match[2]);
@@ -93,15 +98,19 @@ TEST(CKQMemoryWatch, TheDialogFollowsTheLinesAndShowsTheFigures)
     std::vector<std::wstring> texts;
     size_t linesBeforeDialog = 0;
     {
-        kqtest::ModalWatcher watcher(kCaption, [&](HWND dialog) {
-            linesBeforeDialog = ReportLines(capture, L"shown").size();
-            for (int id = 7000; id <= 7005; ++id)
-                texts.push_back(kqtest::ItemText(dialog, id));
-            EXPECT_TRUE(kqtest::SaveWindowShot(dialog, kqtest::ShotPath(L"MemoryWatchDialog.png")));
-        });
+        kqtest::ModalWatcher watcher(
+            kCaption,
+            [&](HWND dialog)
+            {
+                linesBeforeDialog = ReportLines(capture, L"shown").size();
+                for (int id = 7000; id <= 7005; ++id)
+                    texts.push_back(kqtest::ItemText(dialog, id));
+                EXPECT_TRUE(kqtest::SaveWindowShot(dialog, kqtest::ShotPath(L"MemoryWatchDialog.png")));
+            });
+        std::unique_ptr<Growth> growth;
         {
             kqcommon::CKQMemoryWatch watch(L"shown", 1, 0);
-            Growth growth(4 << 20);
+            growth = std::make_unique<Growth>(4 << 20);
         }
         ASSERT_TRUE(watcher.Found());
     }
@@ -121,10 +130,12 @@ TEST(CDialog_MemoryWatch, FiguresAreShownWithOneDecimal)
 {
     KqMfc::Fun::Mfc_ResourceOverride library(GetModuleHandleW(L"KqBase.dll"));
     std::vector<std::wstring> texts;
-    kqtest::ModalWatcher watcher(kCaption, [&](HWND dialog) {
-        for (int id = 7000; id <= 7005; ++id)
-            texts.push_back(kqtest::ItemText(dialog, id));
-    });
+    kqtest::ModalWatcher watcher(kCaption,
+                                 [&](HWND dialog)
+                                 {
+                                     for (int id = 7000; id <= 7005; ++id)
+                                         texts.push_back(kqtest::ItemText(dialog, id));
+                                 });
     CDialog_MemoryWatch dialog(nullptr);
     dialog.SetMemoryInfo(100.0, 2048.26, 100.04, 2000.0);
     EXPECT_EQ(IDOK, dialog.DoModal());
