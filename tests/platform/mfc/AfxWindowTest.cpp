@@ -502,8 +502,8 @@ TEST(AfxWindow, ColourAndScrollMessagesAreReflectedToTheControl)
 TEST(AfxWindow, RealMouseMovesGiveHoverAndLeave)
 {
     CTrackingWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), L"悬停", WS_POPUP | WS_VISIBLE, 200, 200, 100, 80, nullptr,
-                             nullptr));
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), L"悬停", WS_POPUP | WS_VISIBLE, 200, 200, 100, 80,
+                             nullptr, nullptr));
     kqtest::Activate(wnd.m_hWnd);
     kqtest::MoveMouse(CPoint(240, 230));
     kqtest::MoveMouse(CPoint(250, 240));
