@@ -48,7 +48,6 @@ BOOL CWnd::Attach(HWND hWndNew)
     if (hWndNew == nullptr || m_hWnd != nullptr || FromHandlePermanent(hWndNew) != nullptr)
         return FALSE;
     AfxImpl::ThreadState& state = AfxImpl::State();
-    state.windows.RemoveHandle(hWndNew);
     state.windows.SetPermanent(hWndNew, this);
     m_hWnd = hWndNew;
     return TRUE;
@@ -58,7 +57,7 @@ HWND CWnd::Detach()
 {
     HWND hWnd = m_hWnd;
     if (hWnd != nullptr && FromHandlePermanent(hWnd) == this)
-        AfxImpl::State().windows.RemoveHandle(hWnd);
+        AfxImpl::State().windows.RemovePermanent(hWnd);
     m_hWnd = nullptr;
     return hWnd;
 }

@@ -351,7 +351,7 @@ TEST(AfxWindow, SubclassingARealControlFiltersItsMessages)
     EXPECT_TRUE(edit.preSubclassed);
     EXPECT_EQ(&edit, CWnd::FromHandle(hEdit)) << "the permanent object replaces the temporary one";
     EXPECT_FALSE(edit.SubclassWindow(hEdit)) << "bound twice";
-    (void)temporary;
+    EXPECT_EQ(hEdit, temporary->m_hWnd) << "a temporary object that a caller holds stays until idle time";
 
     for (wchar_t ch : std::wstring(L"a1b2中"))
         edit.SendMessage(WM_CHAR, ch, 1);
