@@ -19,6 +19,9 @@ END_MESSAGE_MAP()
 
 CWnd::~CWnd()
 {
+    // The objects that stand for z-order places own no window.
+    if (m_hWnd == HWND_BOTTOM || m_hWnd == HWND_TOPMOST || m_hWnd == HWND_NOTOPMOST)
+        return;
     if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this)
         DestroyWindow();
     else if (m_hWnd != nullptr)

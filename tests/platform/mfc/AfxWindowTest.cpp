@@ -513,3 +513,19 @@ TEST(AfxWindow, RealMouseMovesGiveHoverAndLeave)
     EXPECT_TRUE(kqtest::PumpUntil([&] { return wnd.leaves > 0; }));
     wnd.DestroyWindow();
 }
+
+TEST(AfxWindow, SetWindowPosTakesThePlacesOfTheZOrder)
+{
+    CTestWnd back;
+    CTestWnd front;
+    ASSERT_TRUE(back.Make());
+    ASSERT_TRUE(front.Make());
+    ASSERT_TRUE(back.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_NE(0, back.GetExStyle() & WS_EX_TOPMOST);
+    ASSERT_TRUE(back.SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(0u, back.GetExStyle() & WS_EX_TOPMOST);
+    ASSERT_TRUE(back.SetWindowPos(&front, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(back.m_hWnd, ::GetWindow(front.m_hWnd, GW_HWNDNEXT)) << "placed right after the given window";
+    back.DestroyWindow();
+    front.DestroyWindow();
+}
