@@ -4,6 +4,7 @@
 
 #include "afxwin.h"
 #include "afxcmn.h"
+#include <exception>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -102,6 +103,27 @@ LRESULT HandleWndProcException(CException* e, const MSG& msg);
 LRESULT DefaultWndProcException(CException* e, const MSG* msg);
 /// Wraps an exception of another kind so that it is reported like the framework's own.
 CException* WrapForeignException(const char* what);
+/// Runs part of a message's processing; a C++ exception of any kind ends here, is reported by the
+/// thread and gives the message's result. Used wherever the system's frames are below us.
+template <class Step> LRESULT Guarded(const MSG& msg, Step step)
+{
+    try
+    {
+        return step();
+    }
+    catch (CException* e)
+    {
+        return HandleWndProcException(e, msg);
+    }
+    catch (const std::exception& e)
+    {
+        return HandleWndProcException(WrapForeignException(e.what()), msg);
+    }
+    catch (...)
+    {
+        return HandleWndProcException(WrapForeignException(nullptr), msg);
+    }
+}
 /// Loads a dialog template through the resource chain; null when no module has it.
 LPCDLGTEMPLATE FindDialogTemplate(LPCTSTR name, HINSTANCE* phInst);
 } // namespace AfxImpl

@@ -529,3 +529,18 @@ TEST(AfxWindow, SetWindowPosTakesThePlacesOfTheZOrder)
     back.DestroyWindow();
     front.DestroyWindow();
 }
+
+TEST(AfxWindow, AnExceptionInPostNcDestroyStopsAtTheWindowProcedure)
+{
+    struct CThrowingEnd : CTestWnd
+    {
+        void PostNcDestroy() override { throw std::runtime_error("结束时出错"); }
+    };
+    kqtest::MessageBoxWatcher boxes;
+    CThrowingEnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    EXPECT_TRUE(wnd.DestroyWindow());
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+    ASSERT_TRUE(kqtest::PumpUntil([&] { return boxes.Count() == 1; }));
+    EXPECT_EQ(L"结束时出错", boxes.Boxes()[0].text);
+}
