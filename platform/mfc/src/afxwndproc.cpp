@@ -111,18 +111,14 @@ LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
         {
             CWnd* wnd = state.wndInit;
             state.wndInit = nullptr;
-            try
-            {
-                wnd->Attach(hWnd);
-                wnd->PreSubclassWindow();
-            }
-            catch (CException* e)
-            {
-                e->Delete();
-            }
-            catch (...)
-            {
-            }
+            const MSG msg{hWnd, WM_NULL, 0, 0, 0, {0, 0}};
+            AfxImpl::Guarded(msg,
+                             [&]
+                             {
+                                 wnd->Attach(hWnd);
+                                 wnd->PreSubclassWindow();
+                                 return LRESULT{0};
+                             });
             wnd->SubclassProc();
         }
     }
