@@ -37,7 +37,8 @@ TEST(CKQTryCatch, ZipLeavesOutMissingAndUnreadableMembersAndKeepsTheRest)
     kqtest::WriteBytes(folder / L"a.dmp", "MDMP dump");
     kqtest::WriteBytes(folder / L"held.db", "held");
     kqtest::WriteBytes(folder / L"b.log", "log");
-    HANDLE held = CreateFileW((folder / L"held.db").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE held =
+        CreateFileW((folder / L"held.db").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     CStringArray files;
     for (const wchar_t* name : {L"missing.dmp", L"a.dmp", L"held.db", L"b.log"})
         files.Add((folder / name).c_str());
@@ -55,7 +56,8 @@ TEST(CKQTryCatch, ScreenshotIsAPngOfTheScreenAndAnUnwritablePathLeavesNoFile)
     ASSERT_GE(png.size(), 24u);
     EXPECT_EQ("\x89PNG\r\n\x1a\n", png.substr(0, 8));
     // The header chunk gives the size, big-endian: the whole screen.
-    auto be32 = [&png](size_t at) {
+    auto be32 = [&png](size_t at)
+    {
         return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
                (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
     };
@@ -93,7 +95,7 @@ TEST(CKQTryCatch, VersionTextIsTheStoredOneElseTheCommonModulesFileVersion)
     ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
     CString expected;
     expected.Format(L"%d.%d.%d.%d", HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
-        HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS));
+                    HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS));
     EXPECT_EQ(expected, handler->GetSoftVersion());
 
     handler->SetSoftersion(L"18.2");
