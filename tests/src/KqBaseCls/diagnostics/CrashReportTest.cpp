@@ -282,10 +282,10 @@ public:
         m_temp = app + L"\\Temp";
     }
 
-    /// Starts the crashing program; its process handle and id.
-    PROCESS_INFORMATION Start()
+    /// Starts the crashing program in the given mode; its process handle and id.
+    PROCESS_INFORMATION Start(const std::wstring& mode = L"")
     {
-        std::wstring command = L"\"" + m_bin + L"\\CrashChild.exe\" \"" + m_project + L"\"";
+        std::wstring command = L"\"" + m_bin + L"\\CrashChild.exe\" \"" + m_project + L"\" " + mode;
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION child{};
@@ -472,6 +472,39 @@ TEST(CKQTryCatch, AfterFailedPostsEscapeEndsTheDialogAndAClearedBoxReturnsToTheF
     EXPECT_EQ(static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION), WaitForExit(child));
     EXPECT_EQ(1u, install.ReportFiles(L".zip").size());
     EXPECT_EQ(1u, install.ReportFiles(L".dmp").size());
+}
+
+TEST(CKQTryCatch, ASecondCrashInsideTheHandlerEndsTheProcessAtOnce)
+{
+    Installation install(L"CrashTwice", L"http://127.0.0.1:9/");
+    const PROCESS_INFORMATION child = install.Start(L"close-faults");
+    ASSERT_NE(nullptr, child.hProcess);
+    EXPECT_EQ(0u, WaitForExit(child));
+    EXPECT_TRUE(kqtest::FileExists(install.Project() + L"\\closed.txt"));
+    // The first pass wrote its dump before it called the host; the second ended it before anything else.
+    EXPECT_EQ(1u, install.ReportFiles(L".dmp").size());
+    EXPECT_TRUE(install.ReportFiles(L".zip").empty());
+    EXPECT_TRUE(install.ReportFiles(L"Png.png").empty());
+}
+
+TEST(CKQTryCatch, NullPointersGiveAnEmptyDumpAndTheReportGoesOn)
+{
+    LoopbackServer server;
+    Installation install(L"CrashNull", L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/");
+    const PROCESS_INFORMATION child = install.Start(L"no-fault");
+    ASSERT_NE(nullptr, child.hProcess);
+    HWND dialog =
+        kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); });
+    ASSERT_NE(nullptr, dialog);
+    SendMessageW(GetDlgItem(dialog, 6001), BM_SETCHECK, BST_UNCHECKED, 0);
+    Click(dialog, IDOK);
+    ASSERT_TRUE(AnswerMessageBox(child.dwProcessId, L"发送成功!"));
+    EXPECT_EQ(7u, WaitForExit(child)) << "ExceptFun returned EXCEPTION_EXECUTE_HANDLER";
+    const auto dumps = install.ReportFiles(L".dmp");
+    ASSERT_EQ(1u, dumps.size());
+    EXPECT_EQ("", kqtest::ReadBytes(dumps[0]));
+    EXPECT_FALSE(kqtest::FileExists(install.Project() + L"\\closed.txt")) << "no close-app callback";
+    EXPECT_EQ(1u, server.Requests().size());
 }
 
 } // namespace
