@@ -1,5 +1,10 @@
 // Real hardware faults become CSeException objects on threads that installed the translator, with the
 // faulting scope's destructors run; C++ exceptions, system routines and other threads are left alone.
+// Client code written for the other compiler includes the run time's own declaration first.
+#include <typeinfo>
+
+#include <eh.h>
+
 #include <KqBaseCls/diagnostics/SeException.h>
 
 #include <gtest/gtest.h>
