@@ -1,5 +1,5 @@
-// Helper process of the crash-report test: installs an unhandled-exception filter that hands the crash to
-// the library's handler, as a host application does, and then really faults.
+// The program that the crash-report test starts: it installs an unhandled-exception filter that hands the
+// crash to the library's handler, as a host application does, and then really faults.
 //   CrashChild.exe PROJECT_FOLDER [MODE]
 // MODE "close-faults": the close-app callback faults as well, inside the handler.
 // MODE "no-fault": no fault; the handler is called directly with null exception pointers and no callback.
