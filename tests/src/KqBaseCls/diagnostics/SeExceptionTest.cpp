@@ -194,6 +194,13 @@ TEST(CSeException, MessagesForKnownAndUnknownCodesAndBufferSizes)
     EXPECT_EQ(0u, help);
     EXPECT_EQ(CString(L"Exception STACK_OVERFLOW (0xc00000fd) at address 0x00001234."), message);
 
+    // An address beyond 32 bits is printed whole.
+    EXCEPTION_RECORD high{};
+    high.ExceptionAddress = reinterpret_cast<void*>(0x7FF6A1B2C3D4ull);
+    EXCEPTION_POINTERS highPointers{&high, nullptr};
+    EXPECT_TRUE(CSeException(EXCEPTION_ACCESS_VIOLATION, &highPointers).GetErrorMessage(message));
+    EXPECT_EQ(CString(L"Exception ACCESS_VIOLATION (0xc0000005) at address 0x7ff6a1b2c3d4."), message);
+
     CSeException unknown(0xE0000001, &pointers);
     EXPECT_FALSE(unknown.GetErrorMessage(message));
     EXPECT_EQ(CString(L"Unknown exception."), message);
