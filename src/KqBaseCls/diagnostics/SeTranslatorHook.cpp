@@ -58,15 +58,20 @@ const void* ExportOf(const wchar_t* module, const char* name)
     return handle ? reinterpret_cast<const void*>(GetProcAddress(handle, name)) : nullptr;
 }
 
-/// Whether a frame's language handler is this compiler's C++ (or C with cleanups) personality.
+/// This compiler's C++ and C-with-cleanups personality routines, looked up when the first translator is
+/// installed: the exception handler itself must not call into the loader.
+struct Personalities
+{
+    const void* cxx = ExportOf(L"libstdc++-6.dll", "__gxx_personality_seh0");
+    const void* c = ExportOf(L"libgcc_s_seh-1.dll", "__gcc_personality_seh0");
+};
+const Personalities* g_personalities = nullptr;
+
+/// Whether a frame's language handler is one of this compiler's personality routines.
 bool IsCompilerPersonality(const void* handler)
 {
-    static const void* const personalities[] = {
-        ExportOf(L"libstdc++-6.dll", "__gxx_personality_seh0"),
-        ExportOf(L"libgcc_s_seh-1.dll", "__gcc_personality_seh0"),
-    };
     handler = ThroughThunks(handler);
-    for (const void* personality : personalities)
+    for (const void* personality : {g_personalities->cxx, g_personalities->c})
         if (personality && personality == handler)
             return true;
     return false;
@@ -214,12 +219,18 @@ _se_translator_function __cdecl _set_se_translator(_se_translator_function trans
     // One handler for the process, removed again when the library unloads.
     struct Installation
     {
-        PVOID handler = AddVectoredExceptionHandler(1, TranslateOnThisThread);
+        Installation()
+        {
+            g_personalities = &personalities;
+            handler = AddVectoredExceptionHandler(1, TranslateOnThisThread);
+        }
         ~Installation()
         {
             if (handler)
                 RemoveVectoredExceptionHandler(handler);
         }
+        Personalities personalities;
+        PVOID handler = nullptr;
     };
     static const Installation installation;
     const _se_translator_function previous = t_fault.translator;
