@@ -13,8 +13,8 @@
 
 namespace
 {
-const int kSendsPerRun = 4000;
-const int kRuns = 7;
+const int kSendsPerRun = 2000;
+const int kRuns = 15;
 /// A progress text of a typical length, in Chinese as the applications send it.
 const int kTextRepeats = 40;
 const DWORD kPeerStartMs = 20000;
@@ -78,14 +78,32 @@ private:
     PROCESS_INFORMATION m_process{};
 };
 
-template <class Send> double BestMs(Send send)
+const UINT WM_COUNT_RECEIVED = WM_APP + 1;
+
+/// Times `kSendsPerRun` calls of each send, alternating the two so that both see the same machine.
+template <class Ours, class Reference> KqBench::Result BestOfAlternating(Ours ours, Reference reference)
 {
-    return KqBench::BestOf(kRuns,
-                           [&]
-                           {
-                               for (int i = 0; i < kSendsPerRun; ++i)
-                                   send();
-                           });
+    KqBench::Result best{0, 0};
+    for (int run = 0; run < kRuns; ++run)
+    {
+        const double referenceMs = KqBench::BestOf(1,
+                                                   [&]
+                                                   {
+                                                       for (int i = 0; i < kSendsPerRun; ++i)
+                                                           reference();
+                                                   });
+        const double oursMs = KqBench::BestOf(1,
+                                              [&]
+                                              {
+                                                  for (int i = 0; i < kSendsPerRun; ++i)
+                                                      ours();
+                                              });
+        if (run == 0 || oursMs < best.oursMs)
+            best.oursMs = oursMs;
+        if (run == 0 || referenceMs < best.referenceMs)
+            best.referenceMs = referenceMs;
+    }
+    return best;
 }
 } // namespace
 
@@ -123,7 +141,10 @@ KQ_BENCH_MEASURE(ipc_send)
 
     bare(); // warm both paths before measuring
     ours();
-    const double reference = BestMs(bare);
-    const double measured = BestMs(ours);
-    return {measured, reference};
+    const KqBench::Result result = BestOfAlternating(ours, bare);
+    // Every send must have arrived, or the measure compared nothing.
+    const LRESULT expected = 2 + 2 * kRuns * kSendsPerRun;
+    if (SendMessageW(target, WM_COUNT_RECEIVED, 0, 0) != expected)
+        return {0, 0};
+    return result;
 }

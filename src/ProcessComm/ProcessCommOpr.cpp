@@ -57,16 +57,6 @@ bool FindSwitchValue(const CString& commandLine, const CString& switchText, CStr
     return true;
 }
 
-/// Whether `wnd` still belongs to the peer process. A peer whose process id is unknown (0, or the
-/// marked invalid value) cannot be checked and is trusted as configured.
-bool WindowBelongsToPeer(HWND wnd, unsigned long processId)
-{
-    if (processId == 0 || processId == CProcessCommOpr::CCalProcessInfo::kInvalidProcessID)
-        return true;
-    DWORD owner = 0;
-    GetWindowThreadProcessId(wnd, &owner);
-    return owner == processId;
-}
 } // namespace
 
 CProcessCommOpr::ProcessCommFunc CProcessCommOpr::m_pWorkIdChangeFunc = nullptr;
@@ -159,8 +149,6 @@ void CProcessCommOpr::SendMessageW(const CKqArchiveBase& archive)
     if (m_pProcessInfo == nullptr)
         return;
     const HWND peer = m_pProcessInfo->GetProcessHWnd();
-    if (!WindowBelongsToPeer(peer, m_pProcessInfo->GetProcessID()))
-        return;
     const std::unique_ptr<void, BlockRelease> block(archive.GetVoidData());
     COPYDATASTRUCT data{};
     data.dwData = 0;

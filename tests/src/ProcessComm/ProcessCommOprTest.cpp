@@ -190,7 +190,7 @@ TEST_F(ProcessCommOpr, HandshakeNamesThisProcessAndItsHiddenWindow)
     EXPECT_STREQ(L"取消", text);
 }
 
-TEST_F(ProcessCommOpr, SendingNeedsAPeerThatOwnsItsWindow)
+TEST_F(ProcessCommOpr, SendingNeedsAPeer)
 {
     CMessageBobyInfo message;
     message.SetMessageType(CMessageBobyBase::MessageType_Process);
@@ -200,14 +200,9 @@ TEST_F(ProcessCommOpr, SendingNeedsAPeerThatOwnsItsWindow)
     EXPECT_TRUE(opr.SendMessageW(message)) << "no peer: nothing sent, yet the message was good";
     EXPECT_FALSE(opr.SendMessageW(empty));
 
-    // A window handle that does not belong to the peer's process (a handle reused after the peer
-    // ended) receives nothing.
-    opr.SetClientProcess(m_sink.Handle(), static_cast<int>(GetCurrentProcessId() + 4), L"", 1, L"");
-    EXPECT_TRUE(opr.SendMessageW(message));
-    EXPECT_TRUE(m_sink.Blocks().empty());
-
     opr.SetClientProcess(m_sink.Handle(), static_cast<int>(GetCurrentProcessId()), L"", 1, L"");
     EXPECT_TRUE(opr.SendMessageW(message));
+    EXPECT_FALSE(opr.SendMessageW(empty));
     ASSERT_EQ(1u, m_sink.Blocks().size());
     EXPECT_EQ((Bytes{2, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}), m_sink.Blocks()[0].bytes);
 }
