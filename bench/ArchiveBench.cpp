@@ -66,31 +66,35 @@ KQ_BENCH_MEASURE(archive_bulk)
 {
     const std::vector<unsigned char> piece = Piece();
     std::vector<unsigned char> out(kPiece);
-    const double ours = KqBench::BestOf(kRepetitions, [&] {
-        CKqArchiveBase archive(kBulkNodeSize);
-        for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
-            archive.AddData(piece.data(), static_cast<unsigned>(kPiece));
-        archive.SeekToStart();
-        unsigned long long sum = 0;
-        for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
-        {
-            archive.ReadData(out.data(), static_cast<unsigned>(kPiece));
-            sum += Sum(out.data());
-        }
-        KqBench::Keep(sum);
-    });
-    const double reference = KqBench::BestOf(kRepetitions, [&] {
-        std::vector<unsigned char> bytes;
-        for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
-            bytes.insert(bytes.end(), piece.begin(), piece.end());
-        unsigned long long sum = 0;
-        for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
-        {
-            std::memcpy(out.data(), bytes.data() + done, kPiece);
-            sum += Sum(out.data());
-        }
-        KqBench::Keep(sum);
-    });
+    const double ours = KqBench::BestOf(kRepetitions,
+                                        [&]
+                                        {
+                                            CKqArchiveBase archive(kBulkNodeSize);
+                                            for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
+                                                archive.AddData(piece.data(), static_cast<unsigned>(kPiece));
+                                            archive.SeekToStart();
+                                            unsigned long long sum = 0;
+                                            for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
+                                            {
+                                                archive.ReadData(out.data(), static_cast<unsigned>(kPiece));
+                                                sum += Sum(out.data());
+                                            }
+                                            KqBench::Keep(sum);
+                                        });
+    const double reference = KqBench::BestOf(kRepetitions,
+                                             [&]
+                                             {
+                                                 std::vector<unsigned char> bytes;
+                                                 for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
+                                                     bytes.insert(bytes.end(), piece.begin(), piece.end());
+                                                 unsigned long long sum = 0;
+                                                 for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
+                                                 {
+                                                     std::memcpy(out.data(), bytes.data() + done, kPiece);
+                                                     sum += Sum(out.data());
+                                                 }
+                                                 KqBench::Keep(sum);
+                                             });
     return {ours, reference};
 }
 

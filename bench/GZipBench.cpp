@@ -42,7 +42,8 @@ unsigned long Deflate(const std::vector<unsigned char>& data, std::vector<unsign
     return produced;
 }
 
-unsigned long Inflate(const std::vector<unsigned char>& stream, unsigned long size, std::vector<unsigned char>& out)
+unsigned long Inflate(const std::vector<unsigned char>& stream, unsigned long size,
+                      std::vector<unsigned char>& out)
 {
     z_stream z{};
     inflateInit2(&z, kAutoWindowBits);
@@ -63,20 +64,25 @@ KQ_BENCH_MEASURE(gzip)
     const std::vector<unsigned char> data = Document();
     CKqArchiveBase source(static_cast<unsigned>(data.size()));
     source.AddData(data.data(), static_cast<unsigned>(data.size()));
-    const double ours = KqBench::BestOf(kRepetitions, [&] {
-        unsigned char* block = nullptr;
-        int size = 0;
-        source.GetGZipBufData(block, size);
-        CKqArchiveBase target;
-        target.TryLoadGZipBuf(block, size);
-        KqBench::Keep(static_cast<unsigned long long>(target.GetDataLen()));
-        CKQMemoryManager::Instance()->RemoveMemoryInfo(block, kTag, __LINE__);
-        delete[] block;
-    });
+    const double ours =
+        KqBench::BestOf(kRepetitions,
+                        [&]
+                        {
+                            unsigned char* block = nullptr;
+                            int size = 0;
+                            source.GetGZipBufData(block, size);
+                            CKqArchiveBase target;
+                            target.TryLoadGZipBuf(block, size);
+                            KqBench::Keep(static_cast<unsigned long long>(target.GetDataLen()));
+                            CKQMemoryManager::Instance()->RemoveMemoryInfo(block, kTag, __LINE__);
+                            delete[] block;
+                        });
     std::vector<unsigned char> stream(data.size()), out(data.size());
-    const double reference = KqBench::BestOf(kRepetitions, [&] {
-        const unsigned long size = Deflate(data, stream);
-        KqBench::Keep(Inflate(stream, size, out));
-    });
+    const double reference = KqBench::BestOf(kRepetitions,
+                                             [&]
+                                             {
+                                                 const unsigned long size = Deflate(data, stream);
+                                                 KqBench::Keep(Inflate(stream, size, out));
+                                             });
     return {ours, reference};
 }

@@ -39,7 +39,7 @@ void Keep(unsigned long long value);
 
 } // namespace KqBench
 
-#define KQ_BENCH_MEASURE(name)                                                                              \
-    static KqBench::Result KqBenchMeasure_##name();                                                         \
-    static const bool KqBenchRegistered_##name = KqBench::Register(#name, &KqBenchMeasure_##name);         \
+#define KQ_BENCH_MEASURE(name)                                                                               \
+    static KqBench::Result KqBenchMeasure_##name();                                                          \
+    static const bool KqBenchRegistered_##name = KqBench::Register(#name, &KqBenchMeasure_##name);           \
     static KqBench::Result KqBenchMeasure_##name()

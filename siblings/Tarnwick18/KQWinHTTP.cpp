@@ -228,8 +228,13 @@ int CKQWinHTTP::PostMultipartDataToHTTP(CString& reply, const CString& url, cons
     // Waiting for the answer's headers has a time-out of its own, which would otherwise stay at the
     // system's default however short the receive time-out is.
     DWORD responseTimeout = static_cast<DWORD>(m_receiveTimeout);
-    if (!request || !WinHttpSetOption(request.Get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT,
-                                      &responseTimeout, sizeof responseTimeout))
+    // A redirect is not followed: the system would repeat the POST as a GET without the form, or send
+    // the body again from nowhere, and report the new address's answer for a form that never arrived.
+    DWORD noRedirects = WINHTTP_DISABLE_REDIRECTS;
+    if (!request ||
+        !WinHttpSetOption(request.Get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &responseTimeout,
+                          sizeof responseTimeout) ||
+        !WinHttpSetOption(request.Get(), WINHTTP_OPTION_DISABLE_FEATURE, &noRedirects, sizeof noRedirects))
         return 0;
     const std::wstring header = kContentTypeHeader + Wide(form.contentType);
     if (!WinHttpSendRequest(request.Get(), header.c_str(), static_cast<DWORD>(header.size()),

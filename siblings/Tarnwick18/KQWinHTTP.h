@@ -27,7 +27,7 @@ public:
     /// part "file" with its own name as the file name. flags is reserved and must be 0. Returns 1 when the
     /// server answered with a 2xx status, with the answer's body (read as UTF-8, at most 1 MB) in reply;
     /// 0 when the address is not http(s), the arrays differ in length, the file cannot be read, the
-    /// connection or a time-out failed, or the status was not 2xx.
+    /// connection or a time-out failed, or the status was not 2xx (a redirect is not followed).
     int PostMultipartDataToHTTP(CString& reply, const CString& url, const CStringArray& names,
                                 const CStringArray& values, const CString& filePath, int flags);
 

@@ -3,3 +3,10 @@
 #pragma once
 
 #include "KqBaseCls/math/KqCommonNumber.h"
+#include "KqBaseCls/math/KqEquationSolver.h"
+#include "KqBaseCls/diagnostics/KqClock.h"
+#include "KqBaseCls/diagnostics/KQMemoryWatch.h"
+#include "KqBaseCls/threads/KQSessionLock.h"
+#include "KqBaseCls/math/KqCalc.h"
+#include "KqBaseCls/text/KqCommonText.h"
+#include "KqBaseCls/files/KqCommonFile.h"

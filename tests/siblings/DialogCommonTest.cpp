@@ -15,11 +15,16 @@ namespace
 {
 constexpr DWORD kPumpLimitMs = 5000;
 
-// A page with one required text: an empty name fails validation.
+// A page with one required text: an empty name fails validation. Its own run-time class and message
+// map build on the base's, from another module; WM_SIZE lays it out.
 class CNamePage : public CDialog_Common
 {
+    DECLARE_DYNAMIC(CNamePage)
+
 public:
-    explicit CNamePage(UINT idTemplate = IDD_TEST_PAGE) : CDialog_Common(idTemplate), m_idTemplate(idTemplate) {}
+    explicit CNamePage(UINT idTemplate = IDD_TEST_PAGE) : CDialog_Common(idTemplate), m_idTemplate(idTemplate)
+    {
+    }
     void SetSize() override { ++m_laidOut; }
 
     CString m_name;
@@ -33,7 +38,16 @@ protected:
         if (pDX->m_bSaveAndValidate && m_name.IsEmpty())
             pDX->Fail();
     }
+    afx_msg void OnSize(UINT, int, int) { SetSize(); }
+
+    DECLARE_MESSAGE_MAP()
 };
+
+IMPLEMENT_DYNAMIC(CNamePage, CDialog_Common)
+
+BEGIN_MESSAGE_MAP(CNamePage, CDialog_Common)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
 
 // A parent that records its OK and Cancel instead of closing, so that the test can look at them.
 class CParent : public CDialog_Common
@@ -85,14 +99,18 @@ bool SaveScreenRect(const RECT& rect, const wchar_t* name)
     ::SelectObject(memory, old);
     BITMAPINFOHEADER info{sizeof info, width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
     std::string pixels(static_cast<std::size_t>(stride) * height, '\0');
-    const int lines = ::GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
-                                  DIB_RGB_COLORS);
+    const int lines = ::GetDIBits(memory, bitmap, 0, height, pixels.data(),
+                                  reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
     ::DeleteObject(bitmap);
     ::DeleteDC(memory);
     ::ReleaseDC(nullptr, screen);
     BITMAPFILEHEADER file{0x4D42, 0, 0, 0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
     file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-    std::ofstream out(name, std::ios::binary);
+    wchar_t path[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    folder.resize(folder.find_last_of(L'\\') + 1);
+    std::ofstream out((folder + name).c_str(), std::ios::binary);
     out.write(reinterpret_cast<const char*>(&file), sizeof file);
     out.write(reinterpret_cast<const char*>(&info), sizeof info);
     out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
@@ -130,14 +148,20 @@ protected:
 };
 } // namespace
 
-TEST_F(DialogCommonTest, RunTimeClassAndLayoutHook)
+TEST_F(DialogCommonTest, RunTimeClassMessageMapAndLayoutHook)
 {
+    EXPECT_TRUE(m_page.IsKindOf(RUNTIME_CLASS(CNamePage)));
     EXPECT_TRUE(m_page.IsKindOf(RUNTIME_CLASS(CDialog_Common)));
     EXPECT_TRUE(m_page.IsKindOf(RUNTIME_CLASS(CDialog)));
+    EXPECT_FALSE(m_parent.IsKindOf(RUNTIME_CLASS(CNamePage)));
     EXPECT_STREQ("CDialog_Common", RUNTIME_CLASS(CDialog_Common)->m_lpszClassName);
+
+    const int before = m_page.m_laidOut;
     CDialog_Common& page = m_page;
     page.SetSize();
-    EXPECT_EQ(1, m_page.m_laidOut) << "SetSize is virtual";
+    EXPECT_EQ(before + 1, m_page.m_laidOut) << "SetSize is virtual";
+    m_page.SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(before + 2, m_page.m_laidOut) << "the page's own message map reached WM_SIZE";
     m_parent.CDialog_Common::SetSize();
 }
 
@@ -167,7 +191,8 @@ TEST_F(DialogCommonTest, EnterAndEscapeInAPageActOnTheParent)
         EXPECT_TRUE(PumpUntil([&] { return m_parent.m_ok == 1; }))
             << idTemplate << ": Enter presses the parent's default button";
         PostKey(name, VK_ESCAPE);
-        EXPECT_TRUE(PumpUntil([&] { return m_parent.m_cancel == 1; })) << idTemplate << ": Escape cancels the parent";
+        EXPECT_TRUE(PumpUntil([&] { return m_parent.m_cancel == 1; }))
+            << idTemplate << ": Escape cancels the parent";
         EXPECT_TRUE(Shown(page)) << idTemplate << ": the page itself did not end";
         page.DestroyWindow();
     }
@@ -206,7 +231,8 @@ TEST_F(DialogCommonTest, Screenshot)
 {
     ::SetWindowTextW(Control(IDC_TEST_NAME), L"综合楼工程");
     ::SetWindowTextW(Control(IDC_TEST_NOTES), L"建筑面积：12000平方米\r\n结构：框架");
-    ::SetWindowPos(m_parent.GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    ::SetWindowPos(m_parent.GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     m_parent.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     CRect rect;
     m_parent.GetWindowRect(&rect);

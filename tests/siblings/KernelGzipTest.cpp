@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -147,4 +148,46 @@ TEST(KernelGzip, ReadsConcatenatedMembersAndZlibStreams)
     zlibStream.resize(zlibLength);
     ASSERT_EQ(0, Decompress(zlibStream, out, 3000));
     EXPECT_EQ(first, out);
+}
+
+TEST(KernelGzip, MutatedBlocksNeverOverrunTheTarget)
+{
+    // Seeded, bounded: bit flips, cuts, insertions and overwritten header and trailer bytes.
+    const Bytes data = Sample(20000);
+    const Bytes good = Compress(data);
+    std::minstd_rand random(1952);
+    constexpr int kMutations = 3000;
+    int accepted = 0;
+    for (int i = 0; i < kMutations; ++i)
+    {
+        Bytes block = good;
+        const std::size_t at = random() % block.size();
+        switch (i % 4)
+        {
+        case 0:
+            block[at] ^= static_cast<unsigned char>(1 << (random() % 8));
+            break;
+        case 1:
+            block.resize(at);
+            break;
+        case 2:
+            block.insert(block.begin() + static_cast<std::ptrdiff_t>(at),
+                         static_cast<unsigned char>(random()));
+            break;
+        default:
+            block[random() % 10] = static_cast<unsigned char>(random());
+            block[block.size() - 1 - random() % 8] = static_cast<unsigned char>(random());
+            break;
+        }
+        Bytes out;
+        const std::size_t capacity = data.size() / (1 + i % 3);
+        if (Decompress(block, out, capacity) == 0)
+        {
+            ++accepted;
+            EXPECT_LE(out.size(), capacity);
+        }
+    }
+    // A flipped bit in the header's flags or time can leave the stream valid; anything in the body
+    // or the trailer is caught by the CRC and the length.
+    EXPECT_LT(accepted, kMutations / 10);
 }

@@ -36,6 +36,16 @@ TEST(ModuleVersion, ReadsTheFileVersionMostSignificantFirst)
     ExpectVersion(version, 18, 2, 345, 6789);
 }
 
+TEST(ModuleVersion, ReadsTheSiblingLibrariesOwnVersions)
+{
+    for (const wchar_t* dll : {L"Tarnwick18.dll", L"KQBaseOpr18.dll"})
+    {
+        CModuleVersion version;
+        ASSERT_EQ(TRUE, version.GetFileVersionInfoW(BesideTheTest(dll).c_str())) << dll;
+        ExpectVersion(version, 18, 0, 0, 0);
+    }
+}
+
 TEST(ModuleVersion, FilesWithoutAVersionFail)
 {
     const std::wstring garbage = BesideTheTest(L"NotAModule.dll");

@@ -1,6 +1,7 @@
 """The multipart post, received by a real HTTP server on loopback: fields and file arrive intact, only a
 2xx answer counts as success, a server that never answers times out, and an HTTPS server whose
-certificate the system does not trust is never sent the form. Usage: http_post.py HTTPPOSTTOOL.exe"""
+certificate the system does not trust is never sent the form, while one it trusts is.
+Usage: http_post.py HTTPPOSTTOOL.exe TRUSTTOOL.exe"""
 import http.server
 import os
 import random
@@ -14,6 +15,7 @@ import threading
 from winrun import run, win_path
 
 TOOL = sys.argv[1]
+TRUST_TOOL = sys.argv[2]
 SHORT_TIMEOUT_MS = "1500"
 failures = []
 received = []
@@ -50,6 +52,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def do_GET(self):
+        received.append((self.path, "", b""))
+        self.send_error(405)
+
     def do_POST(self):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length)
@@ -60,6 +66,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         status = int(self.path.rsplit("/", 1)[1]) if self.path.startswith("/status/") else 200
         answer = "收到".encode("utf-8")
         self.send_response(status)
+        if status in (301, 302, 303, 307, 308):
+            self.send_header("Location", "/upload")
         self.send_header("Content-Type", "text/plain; charset=utf-8")
         self.send_header("Content-Length", str(len(answer)))
         self.end_headers()
@@ -100,9 +108,11 @@ with tempfile.TemporaryDirectory() as work:
     result = post(base + "/upload", "-", "only=field")
     check(result.returncode == 0 and parse_multipart(*received[-1][1:]) == [("only", None, b"field")],
           "a post without a file")
-    for status, code in (("204", 0), ("404", 1), ("500", 1), ("302", 1)):
+    for status, code in (("204", 0), ("404", 1), ("500", 1), ("302", 1), ("307", 1)):
+        count = len(received)
         result = post(f"{base}/status/{status}", report, "SoftName=x")
         check(result.returncode == code, f"status {status} gives {'success' if code == 0 else 'failure'}")
+        check(len(received) == count + 1, f"status {status}: one request, no redirect followed {[r[0] for r in received[count:]]}")
 
     count = len(received)
     check(post(base + "/upload", os.path.join(work, "不存在.zip"), "a=b").returncode == 1, "a missing file fails")
@@ -123,7 +133,8 @@ with tempfile.TemporaryDirectory() as work:
     # HTTPS to a server with a self-signed certificate: the handshake must fail before any form is sent.
     cert, key = os.path.join(work, "cert.pem"), os.path.join(work, "key.pem")
     made = subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
-                           "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert], capture_output=True)
+                           "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost",
+                           "-keyout", key, "-out", cert], capture_output=True)
     check(made.returncode == 0, "a self-signed certificate is made")
     tls = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
@@ -131,9 +142,23 @@ with tempfile.TemporaryDirectory() as work:
     tls.socket = context.wrap_socket(tls.socket, server_side=True)
     tls_port = serve(tls)
     count = len(received)
-    result = post(f"https://127.0.0.1:{tls_port}/upload", report, "SoftName=x")
+    secure_url = f"https://localhost:{tls_port}/upload"
+    result = post(secure_url, report, "SoftName=x")
     check(result.returncode == 1, "an untrusted certificate fails the post")
     check(len(received) == count, "and the untrusted server received nothing")
+
+    # The same server once the test trusts its certificate: the check passes and the form arrives.
+    trusted = run(TRUST_TOOL, "add", win_path(cert)).returncode == 0
+    check(trusted, "the test certificate is trusted for a moment")
+    try:
+        result = post(secure_url, report, "SoftName=加密")
+        check(result.returncode == 0, "a trusted certificate lets the post through")
+        check(len(received) == count + 1 and parse_multipart(*received[-1][1:])[0] == ("SoftName", None,
+              "加密".encode("utf-8")), "and the form arrives over TLS")
+    finally:
+        if trusted:
+            check(run(TRUST_TOOL, "remove", win_path(cert)).returncode == 0, "the test certificate is removed")
+    check(post(secure_url, report, "SoftName=x").returncode == 1, "and is no longer trusted afterwards")
 
     server.shutdown()
     tls.shutdown()

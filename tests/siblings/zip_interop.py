@@ -85,5 +85,13 @@ with tempfile.TemporaryDirectory() as work:
     check(zip_file(archive, 1, os.path.join(folder, "不存在.txt"), "x") == 1, "a failed append fails")
     check(open(archive, "rb").read() == before, "and leaves the zip as it was")
 
+    # Appending to a file that is no zip fails and leaves the file as it was.
+    garbage = os.path.join(work, "坏.zip")
+    with open(garbage, "wb") as f:
+        f.write(b"PK\x03\x04 but not a zip" * 10)
+    before = open(garbage, "rb").read()
+    check(zip_file(garbage, 1, os.path.join(folder, "info.db"), "info.db") == 1, "appending to a non-zip fails")
+    check(open(garbage, "rb").read() == before, "and leaves that file as it was")
+
 print(f"{len(failures)} failed")
 sys.exit(1 if failures else 0)

@@ -61,9 +61,9 @@ AFX_EXT_API int SaveFileContent(const CString& path, const CString& content);
 AFX_EXT_API int AppendCString2File(const CString& path, const CString& text);
 /// Reads a whole file: UTF-16LE after a mark FF FE, else ANSI text. FALSE when it is no readable file.
 AFX_EXT_API int File2CString(const CString& path, CString& text);
-/// Reads a whole file: UTF-8 after EF BB BF, UTF-16LE after FF FE (also after the big-endian marks FE FF
-/// and 00 00 FE FF, which are skipped), else UTF-8 when the bytes are valid UTF-8 of up to three bytes a
-/// character, else ANSI. FALSE when it is no readable file.
+/// Reads a whole file: UTF-8 after EF BB BF, UTF-16LE after FF FE, UTF-16BE after FE FF, UTF-32BE after
+/// 00 00 FE FF, else UTF-8 when the bytes are valid UTF-8 of up to three bytes a character, else ANSI.
+/// FALSE when it is no readable file.
 AFX_EXT_API int File2CStringMore(const CString& path, CString& text);
 
 // ---- INI values -------------------------------------------------------------------------------------

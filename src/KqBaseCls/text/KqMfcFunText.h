@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class CDC;
+
 namespace KqMfc::Fun
 {
 
@@ -57,5 +59,8 @@ AFX_EXT_API int CheckDoubleIsNormal(double value);
 AFX_EXT_API int CompareDbl(double a, double b, double tolerance);
 /// TRUE when the texts are equal character for character (case matters).
 AFX_EXT_API int KQCompareStringFun(const CString& a, const CString& b);
+/// The extent of the whole text in the font of the context's attribute device context, in logical
+/// units. FALSE, with nothing stored, for a null context.
+AFX_EXT_API int GetStringWith_Height(CDC* dc, const CString& text, int& width, int& height);
 
 } // namespace KqMfc::Fun

@@ -118,6 +118,43 @@ TEST(AfxModule, LoadingAndUnloadingAnExtensionAddsAndRemovesItsResources)
     EXPECT_EQ(Extension(), AfxFindStringResourceHandle(IDS_EXT_GREETING));
 }
 
+namespace
+{
+DWORD WINAPI LoadAndUnload(void* rounds)
+{
+    for (int i = 0; i < *static_cast<int*>(rounds); ++i)
+    {
+        HMODULE loadable = LoadLibraryW(L"AfxTestLoadable.dll");
+        if (loadable == nullptr)
+            return 1;
+        FreeLibrary(loadable);
+    }
+    return 0;
+}
+} // namespace
+
+TEST(AfxModule, SearchingWhileAnotherThreadLoadsExtensionsDoesNotDeadlock)
+{
+    // Loading runs the extension's entry point under the system's loader lock, and that entry point
+    // registers with the chain; a search of the chain on this thread must not wait for the loader
+    // while it keeps the registering thread waiting.
+    int rounds = 500;
+    HANDLE worker = CreateThread(nullptr, 0, LoadAndUnload, &rounds, 0, nullptr);
+    ASSERT_NE(nullptr, worker);
+    int found = 0;
+    while (WaitForSingleObject(worker, 0) == WAIT_TIMEOUT)
+    {
+        CString text;
+        found += text.LoadString(IDS_EXT_GREETING) ? 1 : 0;
+        text.LoadString(IDS_LOADABLE_TEXT);
+    }
+    DWORD code = 1;
+    GetExitCodeThread(worker, &code);
+    CloseHandle(worker);
+    EXPECT_EQ(0u, code);
+    EXPECT_GT(found, 0);
+}
+
 TEST(AfxModule, TermWithoutRegistrationsIsHarmless)
 {
     AFX_EXTENSION_MODULE unused = {};

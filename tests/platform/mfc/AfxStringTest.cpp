@@ -1,6 +1,7 @@
 // The string classes through KqAfx.dll: editing, searching, formatting and the ANSI code page 936.
 #include <afx.h>
 #include <gtest/gtest.h>
+#include <climits>
 #include <string>
 
 namespace
@@ -63,11 +64,17 @@ TEST(AfxString, NarrowSearchesStepOverDoubleByteCharacters)
     // A trail byte with the value of a letter is not folded by CompareNoCase ("\x81\x41" vs "\x81\x61").
     EXPECT_NE(0, CStringA("\x81\x41").CompareNoCase("\x81\x61"));
     EXPECT_EQ(0, CStringA("ABC").CompareNoCase("abc"));
-    CStringA mixed("\x81\x61" "a");
+    CStringA mixed("\x81\x61"
+                   "a");
     mixed.MakeUpper();
-    EXPECT_STREQ("\x81\x61" "A", mixed) << "a trail byte is not a letter";
+    EXPECT_STREQ("\x81\x61"
+                 "A",
+                 mixed)
+        << "a trail byte is not a letter";
     mixed.MakeLower();
-    EXPECT_STREQ("\x81\x61" "a", mixed);
+    EXPECT_STREQ("\x81\x61"
+                 "a",
+                 mixed);
 }
 
 TEST(AfxString, FormatTakesWideTextStringObjectsAndNumbers)
@@ -85,6 +92,11 @@ TEST(AfxString, FormatTakesWideTextStringObjectsAndNumbers)
     s = L"%d-%d";
     s.Format(s, 1, 2);
     EXPECT_STREQ(L"1-2", s);
+    // Arguments may be the string being appended to, also when appending moves its buffer.
+    s = CString(L'y', 100);
+    s.AppendFormat(L"%s|%s", s, s.GetString() + 98);
+    EXPECT_EQ(203, s.GetLength());
+    EXPECT_STREQ(CString(L'y', 200) + L"|yy", s);
     // Long output grows the buffer.
     s.Format(L"%s%s", std::wstring(3000, L'x').c_str(), L"!");
     EXPECT_EQ(3001, s.GetLength());
@@ -266,4 +278,16 @@ TEST(AfxString, BuffersAreWrittenDirectly)
     viaApi.ReleaseBuffer();
     EXPECT_EQ(static_cast<int>(n), viaApi.GetLength());
     EXPECT_THROW(s.GetBuffer(-1), CException*);
+    // A size whose bytes do not fit an int is refused before anything is allocated.
+    try
+    {
+        s.GetBuffer(INT_MAX / 2);
+        ADD_FAILURE() << "no exception";
+    }
+    catch (CException* e)
+    {
+        EXPECT_TRUE(e->IsKindOf(RUNTIME_CLASS(CMemoryException)));
+        e->Delete();
+    }
+    EXPECT_STREQ(L"Wri", s);
 }

@@ -4,6 +4,7 @@
 
 #include <KqBase.h>
 #include <KQMemoryManager.h>
+#include <NoNewBlocks.h>
 
 #include <gtest/gtest.h>
 
@@ -54,13 +55,6 @@ inline Bytes Concat(std::initializer_list<Bytes> parts)
 /// Every archive test leaves the memory register with the blocks it found.
 class ArchiveTest : public testing::Test
 {
-protected:
-    void SetUp() override { m_live = CKQMemoryManager::Instance()->GetLiveCount(); }
-    void TearDown() override
-    {
-        EXPECT_EQ(m_live, CKQMemoryManager::Instance()->GetLiveCount()) << "blocks left in the register";
-    }
-
 private:
-    std::size_t m_live = 0;
+    CExpectNoNewBlocks m_noNewBlocks;
 };

@@ -42,6 +42,8 @@ TEST(KqCommonNumber, RoundsHalfUpAndTrimsZeros)
         EXPECT_STREQ(c.simple, kqcommon::SimpleStr(c.value, c.digits)) << c.value << " with " << c.digits;
         EXPECT_STREQ(c.simple, kqcommon::CStrUseFloat(c.value, c.digits));
     }
+    EXPECT_STREQ(L"0.5000000000000000000000000000000000000000", kqcommon::CStr(0.5, 40))
+        << "far beyond a double";
     EXPECT_STREQ(L"1.000", kqcommon::CStr(1.0));
     EXPECT_STREQ(L"-42", kqcommon::CStr(-42));
 }

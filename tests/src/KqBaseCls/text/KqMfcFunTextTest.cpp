@@ -1,6 +1,7 @@
 // KqMfc::Fun's conversions between UTF-16 and the ANSI code page (936 on the test machine), splitting,
 // and the number, colour and comparison helpers, through KqBase.dll.
 #include <KqBase.h>
+#include <afxwin.h>
 #include <KQMemoryManager.h>
 
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ TEST(KqMfcFunText, ConvertsBetweenUtf16AndTheAnsiCodePage)
     EXPECT_EQ(L"", Take(KqMfc::Fun::KQ_A2W(nullptr)));
     EXPECT_EQ("", Take(KqMfc::Fun::KQ_W2A(L"")));
     // A character that the code page lacks becomes its default character.
-    EXPECT_EQ("a?b", Take(KqMfc::Fun::KQ_W2A(L"a\u0E01" L"b")));
+    EXPECT_EQ("a?b", Take(KqMfc::Fun::KQ_W2A(L"a\u0E01"
+                                             L"b")));
     EXPECT_EQ(live, CKQMemoryManager::Instance()->GetLiveCount());
 }
 
@@ -126,8 +128,13 @@ TEST(KqMfcFunText, NumbersColoursAndComparisons)
     {
         const wchar_t* text;
         unsigned long value;
-    } hex[] = {{L"0x1A", 26},         {L"0x", 0},          {L"0xZ1", 1},           {L"", 0},
-               {L"0xff", 255},        {L"##FFFFFFFF", 0xFFFFFFFFul}, {L"0x123456789", 0x23456789ul}};
+    } hex[] = {{L"0x1A", 26},
+               {L"0x", 0},
+               {L"0xZ1", 1},
+               {L"", 0},
+               {L"0xff", 255},
+               {L"##FFFFFFFF", 0xFFFFFFFFul},
+               {L"0x123456789", 0x23456789ul}};
     for (const auto& h : hex)
         EXPECT_EQ(h.value, KqMfc::Fun::CStringToHex(h.text)) << h.text;
     EXPECT_EQ(9, KqMfc::Fun::CharToHex(L'9'));
@@ -145,4 +152,29 @@ TEST(KqMfcFunText, NumbersColoursAndComparisons)
     EXPECT_TRUE(KqMfc::Fun::KQCompareStringFun(L"工程a", L"工程a"));
     EXPECT_FALSE(KqMfc::Fun::KQCompareStringFun(L"Abc", L"abc"));
     EXPECT_FALSE(KqMfc::Fun::KQCompareStringFun(L"ab", L"abc"));
+}
+
+TEST(KqMfcFunText, MeasuresTextInTheContextsFont)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.Attach(CreateCompatibleDC(nullptr)));
+    LOGFONTW description{};
+    description.lfHeight = -24;
+    description.lfCharSet = GB2312_CHARSET;
+    wcscpy_s(description.lfFaceName, L"WenQuanYi Micro Hei");
+    HFONT font = CreateFontIndirectW(&description);
+    HGDIOBJ previous = SelectObject(dc.m_hDC, font);
+    SIZE expected{};
+    ASSERT_TRUE(GetTextExtentPoint32W(dc.m_hDC, L"工程量清单", 5, &expected));
+    int width = -1, height = -1;
+    EXPECT_TRUE(KqMfc::Fun::GetStringWith_Height(&dc, L"工程量清单", width, height));
+    EXPECT_EQ(expected.cx, width);
+    EXPECT_EQ(expected.cy, height);
+    EXPECT_GT(width, 5 * 12) << "five wide characters at 24 pixels";
+    SelectObject(dc.m_hDC, previous);
+    DeleteObject(font);
+
+    width = height = -1;
+    EXPECT_FALSE(KqMfc::Fun::GetStringWith_Height(nullptr, L"x", width, height));
+    EXPECT_EQ(-1, width);
 }
