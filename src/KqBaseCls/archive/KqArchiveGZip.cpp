@@ -47,15 +47,21 @@ std::size_t WorstCaseStreamSize(std::size_t length)
 bool CKqArchiveBase::GetGZipBufData(unsigned char*& block, int& size)
 {
     const int length = GetDataLen();
-    unsigned char* data = GetData();
     const std::size_t dataSize = static_cast<std::size_t>(length > 0 ? length : 0);
+    // Data in one node is contiguous already; a longer chain is gathered into one block first.
+    const bool oneNode = m_pRootNode && !m_pRootNode->m_pNextNode && m_pRootNode->m_pBuffer;
+    KqRegistered::CArrayGuard<unsigned char> gathered(oneNode ? nullptr : GetData(), kTag);
+    unsigned char* data = oneNode ? m_pRootNode->m_pBuffer : gathered.Get();
+    // What is given out when the data travels as it is.
+    const auto giveOutRaw = [&]
+    {
+        block = gathered.Get() ? gathered.Release() : GetData();
+        size = block ? length : 0;
+        return true;
+    };
     const bool marked = StartsWithMarker(data, dataSize);
     if (length < kMinCompressedSize && !marked)
-    {
-        block = data;
-        size = data ? length : 0;
-        return true;
-    }
+        return giveOutRaw();
     // Data that begins with the marker must be wrapped whatever its size, or it would not load back.
     const std::size_t capacity = marked ? WorstCaseStreamSize(dataSize) : dataSize;
     KqRegistered::CArrayGuard<unsigned char> wrapped(
@@ -65,15 +71,10 @@ bool CKqArchiveBase::GetGZipBufData(unsigned char*& block, int& size)
     std::memcpy(wrapped.Get() + kMarkerSize, &stated, sizeof stated);
     unsigned long produced = static_cast<unsigned long>(capacity);
     if (KqMfc::Fun::gzcompress(data, static_cast<unsigned long>(dataSize), wrapped.Get() + kHeaderSize,
-                               &produced) == 0)
-    {
-        KqRegistered::DeleteArray(data, kTag);
-        block = wrapped.Release();
-        size = static_cast<int>(produced + kHeaderSize);
-        return true;
-    }
-    block = data;
-    size = length;
+                               &produced) != 0)
+        return giveOutRaw();
+    block = wrapped.Release();
+    size = static_cast<int>(produced + kHeaderSize);
     return true;
 }
 

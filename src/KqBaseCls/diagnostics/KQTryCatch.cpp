@@ -273,9 +273,11 @@ int CKQTryCatch::ZipFiles(CString zipPath, CStringArray& files)
         CFile file;
         if (!file.Open(path, CFile::modeRead | CFile::shareExclusive))
             continue;
-        const CString title = file.GetFileTitle();
+        // The entry is named by the file's whole name: a title without its extension would lose the type of
+        // the dump and the screenshot, and how a title reads depends on the user's shell settings.
+        const CString name = file.GetFileName();
         file.Close();
-        if (!zip.ZipFile(zipPath, path, title, append))
+        if (!zip.ZipFile(zipPath, path, name, append))
         {
             CString message;
             message.Format(L"压缩文件%s失败!", static_cast<LPCWSTR>(path));

@@ -3,6 +3,7 @@
 // into a zip and shows the crash-report dialog, which posts the zip to the configured address.
 #pragma once
 
+#include <afxcoll.h>
 #include <afxwin.h>
 #include <afxcoll.h>
 
@@ -38,8 +39,9 @@ public:
     /// (EXCEPTION_EXECUTE_HANDLER). Null pointers give an empty dump file.
     int ExceptFun(EXCEPTION_POINTERS* pointers, void (*closeApp)());
 
-    /// Zips the existing files of the list, in order, into zipPath; a file that is missing or cannot be
-    /// opened is left out. Returns 0 (after a message box) when adding a file fails, else 1.
+    /// Zips the existing files of the list, in order, into zipPath, each under its file name; a file that is
+    /// missing or cannot be opened is left out. Returns 0 (after a message box) when adding a file fails,
+    /// else 1.
     int ZipFiles(CString zipPath, CStringArray& files);
     /// Writes a PNG of the whole screen, with the focused window outlined in red, to pngPath. Returns 1; a
     /// screenshot that cannot be made or written leaves no file.

@@ -18,7 +18,8 @@ inline constexpr double kDefaultTolerance = 1e-6;
 AFX_EXT_API const CString CStr(double value);
 /// "%d".
 AFX_EXT_API const CString CStr(int value);
-/// Rounded half up to `digits` decimals and printed with exactly that many.
+/// Rounded half up to `digits` decimals and printed with exactly that many. Beyond 18 decimals, past what
+/// a double holds, the value is printed as it is.
 AFX_EXT_API const CString CStr(double value, int digits);
 /// Same as CStr(value, digits).
 AFX_EXT_API const CString SimpleStr_Zero(double value, int digits);

@@ -39,6 +39,8 @@ inline bool SaveWindowShot(HWND window, const std::wstring& path)
     if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok)
         return false;
     bool saved = false;
+    // Paint the frame and the controls first, so that the copy shows the window as the user sees it.
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     {
         RECT rect{};
         GetWindowRect(window, &rect);

@@ -1,16 +1,16 @@
 // A child process really faults and hands the crash to the library's handler: the report dialog appears,
 // the report reaches a loopback HTTP server with its six fields and a zip that holds a real minidump and a
 // PNG that decodes, and the process ends as the dialog's check box says.
+#include <winsock2.h>
+
 #include "../CoreTestHelpers.h"
 #include "../UiTestHelpers.h"
 
 #include <gtest/gtest.h>
 #include <unzip.h>
-#include <winsock2.h>
-
-#include <windows.h>
 
 #include <atomic>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -338,6 +338,8 @@ bool AnswerMessageBox(DWORD processId, const std::wstring& text)
     const std::wstring shown = kqtest::MessageBoxText(box);
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(text, shown);
+    // The box is gone before the next step, which may show another one.
+    EXPECT_NE(nullptr, kqtest::WaitForWindow([box] { return IsWindow(box) ? nullptr : reinterpret_cast<HWND>(1); }));
     return shown == text;
 }
 
@@ -347,7 +349,21 @@ DWORD WaitForExit(const PROCESS_INFORMATION& child)
     if (WaitForSingleObject(child.hProcess, 30000) == WAIT_OBJECT_0)
         GetExitCodeProcess(child.hProcess, &code);
     else
+    {
+        EnumWindows(
+            [](HWND window, LPARAM pid) -> BOOL {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                wchar_t text[256] = {}, cls[64] = {};
+                GetWindowTextW(window, text, 256);
+                GetClassNameW(window, cls, 64);
+                if (owner == static_cast<DWORD>(pid))
+                    std::printf("left window %ls [%ls] visible %d\n", text, cls, IsWindowVisible(window));
+                return TRUE;
+            },
+            static_cast<LPARAM>(child.dwProcessId));
         TerminateProcess(child.hProcess, 99);
+    }
     CloseHandle(child.hThread);
     CloseHandle(child.hProcess);
     return code;
@@ -401,6 +417,7 @@ TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
     EXPECT_EQ("LINE 0,0 100,100\r\n", entries.at("CurCMD.log"));
     ASSERT_GE(dump.size(), 32u);
     EXPECT_EQ("MDMP", dump.substr(0, 4));
+    kqtest::WriteBytes(kqtest::ShotPath(L"CrashReportScreen.png"), png);
     const auto [width, height] = DecodePng(png);
     EXPECT_EQ(static_cast<UINT>(GetSystemMetrics(SM_CXSCREEN)), width);
     EXPECT_EQ(static_cast<UINT>(GetSystemMetrics(SM_CYSCREEN)), height);

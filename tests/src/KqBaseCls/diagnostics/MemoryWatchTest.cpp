@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -48,9 +49,10 @@ private:
 TEST(CKQMemoryWatch, BriefWithoutDialogGivesExactlyOneLine)
 {
     kqtest::PrintCapture capture;
+    std::unique_ptr<Growth> growth;
     {
         kqcommon::CKQMemoryWatch watch(L"brief", 1, 1);
-        Growth growth(8 << 20);
+        growth = std::make_unique<Growth>(8 << 20);
     }
     const auto lines = ReportLines(capture, L"brief");
     ASSERT_EQ(1u, lines.size());
@@ -64,9 +66,10 @@ TEST(CKQMemoryWatch, FullReportGivesBeforeCurrentAndIncreaseInOrder)
 {
     kqtest::PrintCapture capture;
     {
-        Growth grown(16 << 20);
+        auto grown = std::make_unique<Growth>(16 << 20);
         kqcommon::CKQMemoryWatch watch(L"full", 0, 1);
         // Freed inside the scope: the process shrinks and the increases come out negative.
+        grown.reset();
     }
     const auto lines = ReportLines(capture, L"full");
     ASSERT_EQ(3u, lines.size());
@@ -99,9 +102,10 @@ TEST(CKQMemoryWatch, TheDialogFollowsTheLinesAndShowsTheFigures)
                 texts.push_back(kqtest::ItemText(dialog, id));
             EXPECT_TRUE(kqtest::SaveWindowShot(dialog, kqtest::ShotPath(L"MemoryWatchDialog.png")));
         });
+        std::unique_ptr<Growth> growth;
         {
             kqcommon::CKQMemoryWatch watch(L"shown", 1, 0);
-            Growth growth(4 << 20);
+            growth = std::make_unique<Growth>(4 << 20);
         }
         ASSERT_TRUE(watcher.Found());
     }

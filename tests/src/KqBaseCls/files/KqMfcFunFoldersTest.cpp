@@ -118,6 +118,11 @@ TEST_F(KqMfcFunFolders, CopiesFoldersWithEachCollisionMode)
     const Bytes overwritten = ReadBytes(Path(L"dst\\a.txt"));
     EXPECT_EQ("new a", std::string(overwritten.begin(), overwritten.end()));
 
+    // A file where a subfolder must go: the subfolder's copy fails, and so does the whole copy.
+    std::filesystem::create_directories(Fs(L"blocked"));
+    WriteText(Path(L"blocked\\sub"), "in the way");
+    EXPECT_FALSE(KqMfc::Fun::CopyFolder(Path(L"src\\*.*"), Path(L"blocked"), 0));
+
     kqtest::MessageBoxWatcher boxes;
     EXPECT_FALSE(KqMfc::Fun::CopyFolder(Path(L"nothing\\*.*"), Path(L"dst2"), 0));
     EXPECT_EQ((Names{L"源文件夹不存在"}), TextsOf(boxes));

@@ -191,17 +191,23 @@ TEST(CKQSafeFileCtrl, KillingTheSavingProcessAtAnyMomentLeavesTheOldOrTheNewDocu
     const std::wstring document = folder / L"plan.dat";
     WriteBytes(document, std::string(kDocumentSize, 'A'));
     std::mt19937 random(20261229);
-    std::uniform_int_distribution<DWORD> moment(0, 400);
+    std::uniform_int_distribution<DWORD> moment(0, 80);
+    const std::wstring eventName = L"KqSafeSaveStarted" + std::to_wstring(GetCurrentProcessId());
+    HANDLE started = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
     int sawNew = 0;
-    for (int round = 0; round < 12; ++round)
+    for (int round = 0; round < 24; ++round)
     {
-        std::wstring command = L"\"" + ProgramFolder() + L"\\SafeSaveChild.exe\" \"" + document + L"\"";
+        ResetEvent(started);
+        std::wstring command =
+            L"\"" + ProgramFolder() + L"\\SafeSaveChild.exe\" \"" + document + L"\" " + eventName;
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION child{};
         ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                    &startup, &child));
-        // The child saves in a loop; kill it somewhere in the middle of that.
+        // The child saves in a loop once it has opened the document; kill it somewhere in the middle of that.
+        const HANDLE either[] = {started, child.hProcess};
+        ASSERT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(2, either, FALSE, 30000)) << "round " << round;
         if (WaitForSingleObject(child.hProcess, moment(random)) == WAIT_TIMEOUT)
             TerminateProcess(child.hProcess, 1);
         WaitForSingleObject(child.hProcess, INFINITE);
@@ -218,6 +224,7 @@ TEST(CKQSafeFileCtrl, KillingTheSavingProcessAtAnyMomentLeavesTheOldOrTheNewDocu
         sawNew += after != 'A';
         ASSERT_EQ(Ctrl::KQ_Success, control.CloseSafeFile(FALSE));
     }
+    CloseHandle(started);
     // The rounds are meant to interrupt saves, not only to find the child before its first save.
     EXPECT_GT(sawNew, 0);
 }

@@ -9,7 +9,7 @@
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc < 2)
+    if (argc < 3)
         return 2;
     constexpr size_t kDocumentSize = 4 << 20;
     CKQSafeFileCtrl control;
@@ -17,6 +17,11 @@ int wmain(int argc, wchar_t** argv)
         return 3;
     const std::wstring working = static_cast<LPCWSTR>(control.GetRunFilePath());
     const char contents[] = {'B', 'C'};
+    if (HANDLE started = OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[2]))
+    {
+        SetEvent(started);
+        CloseHandle(started);
+    }
     for (unsigned round = 0;; ++round)
     {
         {

@@ -60,6 +60,7 @@ TEST(CKQTickCount, CallsOnItsOwnThreadWithTheArgumentUntilDestroyed)
     }
     const int callsAtDestruction = probe.calls;
     EXPECT_FALSE(probe.inCall);
+    ResetEvent(probe.entered);
     // The worker has ended: no call comes after the destructor returned.
     EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(probe.entered, 200));
     EXPECT_EQ(callsAtDestruction, probe.calls.load());
@@ -92,6 +93,8 @@ TEST(CKQTickCount, NewPauseTakesEffectFromTheNextPauseOn)
     Probe probe;
     CKQTickCount timer(Count, 1500, &probe);
     ASSERT_TRUE(WaitForCalls(probe, 1));
+    // No call for a while: the worker is in its long pause by now (it reads the pause as the call returns).
+    EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(probe.entered, 100));
     timer.SetTimeLapse(5);
     EXPECT_EQ(5u, timer.GetTimeLapse());
     // The pause in progress runs to its end...
