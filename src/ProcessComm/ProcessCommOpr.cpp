@@ -5,6 +5,7 @@
 
 #include <KqBaseCls/archive/KqArchiveBase.h>
 #include <KqBaseCls/module/KqModuleInternal.h>
+#include <KqBaseCls/module/MfcResourceOverride.h>
 #include <KqKernelFun.h>
 
 #include <memory>
@@ -19,20 +20,6 @@ const INT_PTR kSetupPieces = 4;
 const wchar_t kCommIniSwitch[] = L"/KQStart:\"";
 const wchar_t kQuote = L'"';
 const wchar_t kDefaultCommIni[] = L"\\Comm.ini";
-
-/// Points the framework's resource look-ups at this library while the hidden window's template is
-/// loaded, and back at the caller's module afterwards.
-class CLibraryResourceScope
-{
-public:
-    CLibraryResourceScope() : m_saved(AfxGetResourceHandle()) { AfxSetResourceHandle(g_hThisModule); }
-    CLibraryResourceScope(const CLibraryResourceScope&) = delete;
-    CLibraryResourceScope& operator=(const CLibraryResourceScope&) = delete;
-    ~CLibraryResourceScope() { AfxSetResourceHandle(m_saved); }
-
-private:
-    HINSTANCE m_saved;
-};
 
 /// A block that the archive gave out, freed and unregistered when the send is done.
 struct BlockRelease
@@ -64,7 +51,8 @@ CProcessCommOpr::ProcessCommFunc CProcessCommOpr::m_pDoWorkInfoFunc = nullptr;
 
 CProcessCommOpr::CProcessCommOpr()
 {
-    CLibraryResourceScope resources;
+    // The hidden window's template is the library's own.
+    KqMfc::Fun::Mfc_ResourceOverride resources(g_hThisModule);
     m_pCommDlg = KqRegistered::Record(new CDialog_ProcessComm(nullptr), kTag, __LINE__);
     if (m_pCommDlg->Create(CDialog_ProcessComm::IDD, nullptr))
         m_pCommDlg->ShowWindow(SW_HIDE);
