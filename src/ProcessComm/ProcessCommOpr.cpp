@@ -136,7 +136,11 @@ void CProcessCommOpr::SendMessageW(const CKqArchiveBase& archive)
 {
     if (m_pProcessInfo == nullptr)
         return;
+    // The set-up string comes from outside: a peer named as the broadcast handle would hand the work's
+    // data to every top-level window on the desktop, and wait for each of them.
     const HWND peer = m_pProcessInfo->GetProcessHWnd();
+    if (peer == HWND_BROADCAST)
+        return;
     const std::unique_ptr<void, BlockRelease> block(archive.GetVoidData());
     COPYDATASTRUCT data{};
     data.dwData = 0;

@@ -200,6 +200,11 @@ TEST_F(ProcessCommOpr, SendingNeedsAPeer)
     EXPECT_TRUE(opr.SendMessageW(message)) << "no peer: nothing sent, yet the message was good";
     EXPECT_FALSE(opr.SendMessageW(empty));
 
+    // A set-up string that names the broadcast handle reaches no window, not even this top-level sink.
+    ASSERT_EQ(TRUE, opr.SetClientProcess(CString(L"65535::1::a::b")));
+    EXPECT_TRUE(opr.SendMessageW(message));
+    EXPECT_TRUE(m_sink.Blocks().empty());
+
     opr.SetClientProcess(m_sink.Handle(), static_cast<int>(GetCurrentProcessId()), L"", 1, L"");
     EXPECT_TRUE(opr.SendMessageW(message));
     EXPECT_FALSE(opr.SendMessageW(empty));
