@@ -1,9 +1,9 @@
 #include "ProcessCommOpr.h"
 
 #include "Dialog_ProcessComm.h"
-#include <KqBaseCls/memory/KqRegisteredInternal.h>
 
 #include <KqBaseCls/archive/KqArchiveBase.h>
+#include <KqBaseCls/memory/KqRegisteredInternal.h>
 #include <KqBaseCls/module/KqModuleInternal.h>
 #include <KqBaseCls/module/MfcResourceOverride.h>
 #include <KqKernelFun.h>

@@ -1,5 +1,6 @@
 // The communication operator within one process: set-up, the handshake, the INI path and what the
 // hidden window does with the blocks that reach it.
+#include <ProcessComm/Dialog_ProcessComm.h>
 #include <ProcessComm/ProcessCommOpr.h>
 #include <KQMemoryManager.h>
 
@@ -181,6 +182,9 @@ TEST_F(ProcessCommOpr, HandshakeNamesThisProcessAndItsHiddenWindow)
     GetWindowThreadProcessId(hidden, &owner);
     EXPECT_EQ(GetCurrentProcessId(), owner);
     EXPECT_FALSE(IsWindowVisible(hidden));
+    CWnd* object = CWnd::FromHandlePermanent(hidden);
+    ASSERT_NE(nullptr, object);
+    EXPECT_TRUE(object->IsKindOf(RUNTIME_CLASS(CDialog_ProcessComm)));
     wchar_t text[32] = {};
     GetWindowTextW(hidden, text, 32);
     EXPECT_STREQ(L"Dialog", text);
