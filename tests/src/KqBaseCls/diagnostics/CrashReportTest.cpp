@@ -151,7 +151,8 @@ Form ParseMultipart(const Request& request)
         const size_t split = part.find("\r\n\r\n");
         const std::string headers = part.substr(0, split);
         const std::string content = part.substr(split + 4);
-        auto quoted = [&headers](const std::string& key) {
+        auto quoted = [&headers](const std::string& key)
+        {
             const size_t k = headers.find(key + "=\"");
             if (k == std::string::npos)
                 return std::string();
@@ -175,7 +176,7 @@ std::string Utf8(const std::wstring& text)
 {
     std::string bytes(text.size() * 4, '\0');
     bytes.resize(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
-        static_cast<int>(bytes.size()), nullptr, nullptr));
+                                     static_cast<int>(bytes.size()), nullptr, nullptr));
     return bytes;
 }
 
@@ -201,13 +202,21 @@ std::map<std::string, std::string> ZipEntries(const std::wstring& path)
     return entries;
 }
 
-/// The width and height of a PNG as GDI+ decodes it; 0, 0 when it does not decode.
-std::pair<UINT, UINT> DecodePng(const std::string& bytes)
+/// What the tests read from a decoded PNG: its size and the colour of one pixel.
+struct DecodedPng
+{
+    UINT width = 0;
+    UINT height = 0;
+    Gdiplus::ARGB probe = 0;
+};
+
+/// Decodes a PNG with GDI+ and reads the pixel at (x, y); a zero size when it does not decode.
+DecodedPng DecodePng(const std::string& bytes, int x, int y)
 {
     Gdiplus::GdiplusStartupInput input;
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
-    std::pair<UINT, UINT> size{0, 0};
+    DecodedPng decoded;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     memcpy(GlobalLock(block), bytes.data(), bytes.size());
     GlobalUnlock(block);
@@ -216,13 +225,14 @@ std::pair<UINT, UINT> DecodePng(const std::string& bytes)
     {
         {
             Gdiplus::Bitmap image(stream);
-            if (image.GetLastStatus() == Gdiplus::Ok)
-                size = {image.GetWidth(), image.GetHeight()};
+            Gdiplus::Color colour;
+            if (image.GetLastStatus() == Gdiplus::Ok && image.GetPixel(x, y, &colour) == Gdiplus::Ok)
+                decoded = {image.GetWidth(), image.GetHeight(), colour.GetValue()};
         }
         stream->Release();
     }
     Gdiplus::GdiplusShutdown(token);
-    return size;
+    return decoded;
 }
 
 std::wstring ProgramFolder()
@@ -233,7 +243,8 @@ std::wstring ProgramFolder()
     return folder.substr(0, folder.rfind(L'\\'));
 }
 
-void WriteProfile(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value)
+void WriteProfile(const std::wstring& file, const wchar_t* section, const wchar_t* key,
+                  const std::wstring& value)
 {
     const std::wstring folder = file.substr(0, file.rfind(L'\\'));
     CreateDirectoryW(folder.c_str(), nullptr);
@@ -258,11 +269,12 @@ public:
         HANDLE search = FindFirstFileW((ProgramFolder() + L"\\*.dll").c_str(), &found);
         do
         {
-            CopyFileW((ProgramFolder() + L"\\" + found.cFileName).c_str(), (m_bin + L"\\" + found.cFileName).c_str(),
-                FALSE);
+            CopyFileW((ProgramFolder() + L"\\" + found.cFileName).c_str(),
+                      (m_bin + L"\\" + found.cFileName).c_str(), FALSE);
         } while (FindNextFileW(search, &found));
         FindClose(search);
-        CopyFileW((ProgramFolder() + L"\\CrashChild.exe").c_str(), (m_bin + L"\\CrashChild.exe").c_str(), FALSE);
+        CopyFileW((ProgramFolder() + L"\\CrashChild.exe").c_str(), (m_bin + L"\\CrashChild.exe").c_str(),
+                  FALSE);
         WriteProfile(app + L"\\config\\config.ini", L"SoftInfo", L"SoftKeyName", L"KqTest");
         WriteProfile(m_sys + L"\\config\\config.ini", L"SoftInfo", L"SimSoftName", L"钢筋算量");
         WriteProfile(m_sys + L"\\SysData\\KqConfig.ini", L"BugSend", L"NetUrl", url);
@@ -277,7 +289,8 @@ public:
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION child{};
-        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, m_bin.c_str(), &startup, &child);
+        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, m_bin.c_str(), &startup,
+                       &child);
         return child;
     }
 
@@ -306,40 +319,45 @@ private:
 /// Clicks a button of a dialog in another process without waiting for what the click starts.
 void Click(HWND dialog, int id)
 {
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
 /// Waits for the child's message box with the given text and closes it with its OK button.
 bool AnswerMessageBox(DWORD processId, const std::wstring& text)
 {
-    HWND box = kqtest::WaitForWindow([&] {
-        HWND found = nullptr;
-        std::pair<DWORD, HWND*> args(processId, &found);
-        EnumWindows(
-            [](HWND window, LPARAM param) -> BOOL {
-                auto* args = reinterpret_cast<std::pair<DWORD, HWND*>*>(param);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                wchar_t cls[64] = {};
-                GetClassNameW(window, cls, 64);
-                if (owner == args->first && IsWindowVisible(window) && std::wstring(cls) == L"#32770" &&
-                    GetDlgItem(window, 6001) == nullptr)
+    HWND box = kqtest::WaitForWindow(
+        [&]
+        {
+            HWND found = nullptr;
+            std::pair<DWORD, HWND*> args(processId, &found);
+            EnumWindows(
+                [](HWND window, LPARAM param) -> BOOL
                 {
-                    *args->second = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&args));
-        return found;
-    });
+                    auto* args = reinterpret_cast<std::pair<DWORD, HWND*>*>(param);
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(window, &owner);
+                    wchar_t cls[64] = {};
+                    GetClassNameW(window, cls, 64);
+                    if (owner == args->first && IsWindowVisible(window) && std::wstring(cls) == L"#32770" &&
+                        GetDlgItem(window, 6001) == nullptr)
+                    {
+                        *args->second = window;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&args));
+            return found;
+        });
     if (!box)
         return false;
     const std::wstring shown = kqtest::MessageBoxText(box);
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(text, shown);
     // The box is gone before the next step, which may show another one.
-    EXPECT_NE(nullptr, kqtest::WaitForWindow([box] { return IsWindow(box) ? nullptr : reinterpret_cast<HWND>(1); }));
+    EXPECT_NE(nullptr,
+              kqtest::WaitForWindow([box] { return IsWindow(box) ? nullptr : reinterpret_cast<HWND>(1); }));
     return shown == text;
 }
 
@@ -351,7 +369,8 @@ DWORD WaitForExit(const PROCESS_INFORMATION& child)
     else
     {
         EnumWindows(
-            [](HWND window, LPARAM pid) -> BOOL {
+            [](HWND window, LPARAM pid) -> BOOL
+            {
                 DWORD owner = 0;
                 GetWindowThreadProcessId(window, &owner);
                 wchar_t text[256] = {}, cls[64] = {};
@@ -372,11 +391,13 @@ DWORD WaitForExit(const PROCESS_INFORMATION& child)
 TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
 {
     LoopbackServer server;
-    Installation install(L"CrashSent", L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/bug/upload");
+    Installation install(L"CrashSent",
+                         L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/bug/upload");
     const PROCESS_INFORMATION child = install.Start();
     ASSERT_NE(nullptr, child.hProcess);
 
-    HWND dialog = kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); });
+    HWND dialog =
+        kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); });
     ASSERT_NE(nullptr, dialog) << "the report dialog did not appear";
     EXPECT_EQ(BST_CHECKED, SendMessageW(GetDlgItem(dialog, 6001), BM_GETCHECK, 0, 0));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDCANCEL)));
@@ -418,9 +439,12 @@ TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
     ASSERT_GE(dump.size(), 32u);
     EXPECT_EQ("MDMP", dump.substr(0, 4));
     kqtest::WriteBytes(kqtest::ShotPath(L"CrashReportScreen.png"), png);
-    const auto [width, height] = DecodePng(png);
-    EXPECT_EQ(static_cast<UINT>(GetSystemMetrics(SM_CXSCREEN)), width);
-    EXPECT_EQ(static_cast<UINT>(GetSystemMetrics(SM_CYSCREEN)), height);
+    // The child's focused window spans x 100 to 500 and y 100 to 300 on the screen: the red outline runs
+    // four pixels outside its left edge.
+    const DecodedPng decoded = DecodePng(png, 96, 200);
+    EXPECT_EQ(static_cast<UINT>(GetSystemMetrics(SM_CXSCREEN)), decoded.width);
+    EXPECT_EQ(static_cast<UINT>(GetSystemMetrics(SM_CYSCREEN)), decoded.height);
+    EXPECT_EQ(Gdiplus::Color::MakeARGB(255, 255, 0, 0), decoded.probe);
     // The PNG file holds the encoded bytes only: it ends with the image's end chunk.
     ASSERT_GE(png.size(), 12u);
     EXPECT_EQ("IEND", png.substr(png.size() - 8, 4));
@@ -432,14 +456,16 @@ TEST(CKQTryCatch, AfterFailedPostsEscapeEndsTheDialogAndAClearedBoxReturnsToTheF
     Installation install(L"CrashUnsent", L"http://127.0.0.1:9/bug/upload");
     const PROCESS_INFORMATION child = install.Start();
     ASSERT_NE(nullptr, child.hProcess);
-    HWND dialog = kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); });
+    HWND dialog =
+        kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); });
     ASSERT_NE(nullptr, dialog);
 
     SendMessageW(GetDlgItem(dialog, 6001), BM_SETCHECK, BST_UNCHECKED, 0);
     Click(dialog, IDOK);
     ASSERT_TRUE(AnswerMessageBox(child.dwProcessId, L"发送失败!"));
     // The dialog stays for another try.
-    ASSERT_NE(nullptr, kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); }));
+    ASSERT_NE(nullptr,
+              kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); }));
     Click(dialog, IDCANCEL);
     ASSERT_TRUE(AnswerMessageBox(child.dwProcessId, L"发送失败!"));
     // ExceptFun returned EXCEPTION_EXECUTE_HANDLER: the process ends with the fault's own code.
