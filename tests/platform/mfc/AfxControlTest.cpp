@@ -13,8 +13,8 @@ class CHost : public CWnd
 public:
     BOOL Make(const wchar_t* title)
     {
-        return CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)), title,
-                        WS_POPUP | WS_VISIBLE, 20, 20, 560, 360, nullptr, nullptr);
+        return CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+                        title, WS_POPUP | WS_VISIBLE, 20, 20, 560, 360, nullptr, nullptr);
     }
 };
 
@@ -50,8 +50,9 @@ TEST(AfxControl, ListAndComboBoxesKeepTextAndItemData)
     CHost host;
     ASSERT_TRUE(host.Make(L"列表"));
     COwnerList list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
-                            CRect(10, 10, 200, 150), &host, 1));
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
+                    CRect(10, 10, 200, 150), &host, 1));
     EXPECT_EQ(0, list.AddString(L"一层"));
     EXPECT_EQ(1, list.AddString(L"二层"));
     EXPECT_EQ(1, list.InsertString(1, L"夹层"));
@@ -90,8 +91,8 @@ TEST(AfxControl, TreeTabAndListViewItems)
     CHost host;
     ASSERT_TRUE(host.Make(L"树"));
     CTreeCtrl tree;
-    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT |
-                                TVS_CHECKBOXES,
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS |
+                                TVS_LINESATROOT | TVS_CHECKBOXES,
                             CRect(10, 10, 180, 200), &host, 1));
     HTREEITEM root = tree.InsertItem(L"工程");
     HTREEITEM floor = tree.InsertItem(L"第一层", root);
@@ -125,7 +126,8 @@ TEST(AfxControl, TreeTabAndListViewItems)
     EXPECT_LT(display.Height(), 100);
 
     CListCtrl view;
-    ASSERT_TRUE(view.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(190, 130, 540, 340), &host, 3));
+    ASSERT_TRUE(
+        view.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(190, 130, 540, 340), &host, 3));
     view.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     view.InsertColumn(0, L"构件", LVCFMT_LEFT, 120);
     view.InsertColumn(1, L"数量", LVCFMT_RIGHT, 80);
@@ -151,7 +153,8 @@ TEST(AfxControl, EditRichEditScrollBarAndTooltip)
     CHost host;
     ASSERT_TRUE(host.Make(L"编辑"));
     CEdit edit;
-    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, CRect(10, 10, 260, 80), &host, 1));
+    ASSERT_TRUE(
+        edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, CRect(10, 10, 260, 80), &host, 1));
     edit.SetWindowText(L"第一行\r\n第二行较长");
     EXPECT_EQ(2, edit.GetLineCount());
     wchar_t line[16] = {};
@@ -165,7 +168,8 @@ TEST(AfxControl, EditRichEditScrollBarAndTooltip)
     EXPECT_EQ(CString(L"首\r\n第二行较长"), text);
 
     CRichEditCtrl rich;
-    ASSERT_TRUE(rich.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, CRect(10, 90, 260, 200), &host, 2));
+    ASSERT_TRUE(
+        rich.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, CRect(10, 90, 260, 200), &host, 2));
     rich.SetWindowText(L"富文本：钢筋混凝土");
     rich.SetSel(4, 6);
     EXPECT_EQ(CString(L"钢筋"), rich.GetSelText());
