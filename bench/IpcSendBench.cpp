@@ -8,13 +8,14 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace
 {
 const int kSendsPerRun = 2000;
-const int kRuns = 15;
+const int kRuns = 9;
 /// A progress text of a typical length, in Chinese as the applications send it.
 const int kTextRepeats = 40;
 const DWORD kPeerStartMs = 20000;
@@ -80,24 +81,26 @@ private:
 
 const UINT WM_COUNT_RECEIVED = WM_APP + 1;
 
-/// Times `kSendsPerRun` calls of each send, alternating the two so that both see the same machine.
-template <class Ours, class Reference> KqBench::Result BestOfAlternating(Ours ours, Reference reference)
+/// Times `kSendsPerRun` calls of each send, interleaved one by one so that both meet the same load on
+/// the machine; the best run of each counts.
+template <class Ours, class Reference> KqBench::Result BestOfInterleaved(Ours ours, Reference reference)
 {
+    using Clock = std::chrono::steady_clock;
     KqBench::Result best{0, 0};
     for (int run = 0; run < kRuns; ++run)
     {
-        const double referenceMs = KqBench::BestOf(1,
-                                                   [&]
-                                                   {
-                                                       for (int i = 0; i < kSendsPerRun; ++i)
-                                                           reference();
-                                                   });
-        const double oursMs = KqBench::BestOf(1,
-                                              [&]
-                                              {
-                                                  for (int i = 0; i < kSendsPerRun; ++i)
-                                                      ours();
-                                              });
+        Clock::duration oursSpent{}, referenceSpent{};
+        for (int i = 0; i < kSendsPerRun; ++i)
+        {
+            const Clock::time_point start = Clock::now();
+            reference();
+            const Clock::time_point middle = Clock::now();
+            ours();
+            oursSpent += Clock::now() - middle;
+            referenceSpent += middle - start;
+        }
+        const double oursMs = std::chrono::duration<double, std::milli>(oursSpent).count();
+        const double referenceMs = std::chrono::duration<double, std::milli>(referenceSpent).count();
         if (run == 0 || oursMs < best.oursMs)
             best.oursMs = oursMs;
         if (run == 0 || referenceMs < best.referenceMs)
@@ -141,7 +144,7 @@ KQ_BENCH_MEASURE(ipc_send)
 
     bare(); // warm both paths before measuring
     ours();
-    const KqBench::Result result = BestOfAlternating(ours, bare);
+    const KqBench::Result result = BestOfInterleaved(ours, bare);
     // Every send must have arrived, or the measure compared nothing.
     const LRESULT expected = 2 + 2 * kRuns * kSendsPerRun;
     if (SendMessageW(target, WM_COUNT_RECEIVED, 0, 0) != expected)
