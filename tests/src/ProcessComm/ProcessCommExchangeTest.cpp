@@ -146,6 +146,14 @@ TEST(ProcessCommExchange, WorkerShakesHandsWorksAndReports)
     EXPECT_EQ(9, changed.Body().GetSimWorkId());
     EXPECT_EQ(CString(L"D:\\任务\\c.ini"), changed.As<CMessageBoby_WorkResult>().GetSResult());
 
+    // The set-up string's two texts reached the worker through its command line.
+    sink.Blocks().clear();
+    ASSERT_TRUE(SendCommand(mainEnd, CMessageBobyBase::MessageType_DoWork, L"params"));
+    ASSERT_EQ(1u, sink.Blocks().size());
+    Decoded params(sink.Blocks()[0].bytes);
+    ASSERT_TRUE(params.ok);
+    EXPECT_EQ(CString(L"参数一|参数二"), params.As<CMessageBoby_WorkResult>().GetSResult());
+
     ASSERT_TRUE(SendCommand(mainEnd, CMessageBobyBase::MessageType_DoWork, L"quit"));
     EXPECT_EQ(0u, peer.WaitForExit(kPeerAnswerMs)) << "the worker ends, leaving nothing registered";
 }
