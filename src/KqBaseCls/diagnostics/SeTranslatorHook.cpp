@@ -20,6 +20,7 @@ struct ThreadFault
 {
     _se_translator_function translator = nullptr;
     bool passingOn = false;
+    bool walking = false;
     EXCEPTION_RECORD record{};
     alignas(16) CONTEXT context{};
     EXCEPTION_POINTERS pointers{};
@@ -73,11 +74,24 @@ bool IsCompilerPersonality(const void* handler)
 
 /// Whether a handler registered in the thread's frame list (where the emulated system keeps the guarded
 /// blocks of its own routines) lies on the stack between the fault and the frame at `frame`.
-bool SystemGuardBetween(DWORD64 faultStack, DWORD64 frame)
+const NT_TIB& ThreadInfo()
 {
     const NT_TIB* tib = nullptr;
     asm("movq %%gs:0x30, %0" : "=r"(tib));
-    const EXCEPTION_REGISTRATION_RECORD* record = tib->ExceptionList;
+    return *tib;
+}
+
+/// Whether a stack slot of the size of a return address lies inside the thread's stack.
+bool OnThreadStack(DWORD64 address)
+{
+    const NT_TIB& tib = ThreadInfo();
+    return address >= reinterpret_cast<DWORD64>(tib.StackLimit) &&
+           address + sizeof(DWORD64) <= reinterpret_cast<DWORD64>(tib.StackBase);
+}
+
+bool SystemGuardBetween(DWORD64 faultStack, DWORD64 frame)
+{
+    const EXCEPTION_REGISTRATION_RECORD* record = ThreadInfo().ExceptionList;
     const auto* end = reinterpret_cast<const EXCEPTION_REGISTRATION_RECORD*>(static_cast<INT_PTR>(-1));
     for (; record && record != end; record = record->Next)
     {
@@ -93,7 +107,8 @@ bool SystemGuardBetween(DWORD64 faultStack, DWORD64 frame)
 bool FirstHandlerIsCxx(const CONTEXT& fault)
 {
     CONTEXT context = fault;
-    for (int depth = 0; depth < kMaxFramesWalked && context.Rip; ++depth)
+    // A stack that leads out of the thread's own stack is not walked further: nothing is translated then.
+    for (int depth = 0; depth < kMaxFramesWalked && context.Rip && OnThreadStack(context.Rsp); ++depth)
     {
         DWORD64 imageBase = 0;
         PRUNTIME_FUNCTION function = RtlLookupFunctionEntry(context.Rip, &imageBase, nullptr);
@@ -128,7 +143,13 @@ bool ShouldTranslate(const EXCEPTION_POINTERS& pointers)
         return false;
     if ((record.ExceptionCode & kSeverityMask) == 0 || (record.ExceptionFlags & EXCEPTION_NONCONTINUABLE))
         return false;
-    return FirstHandlerIsCxx(*pointers.ContextRecord);
+    // A fault during the walk itself (a stack too damaged to read) is left to the system.
+    if (t_fault.walking)
+        return false;
+    t_fault.walking = true;
+    const bool translate = FirstHandlerIsCxx(*pointers.ContextRecord);
+    t_fault.walking = false;
+    return translate;
 }
 
 } // namespace
