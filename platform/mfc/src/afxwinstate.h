@@ -47,18 +47,9 @@ public:
         return object;
     }
     void SetPermanent(Handle h, Object* object) { m_permanent[h] = object; }
-    void RemoveHandle(Handle h)
-    {
-        m_permanent.erase(h);
-        auto it = m_temporary.find(h);
-        if (it != m_temporary.end())
-        {
-            // A temporary object whose handle becomes permanent elsewhere lets it go first.
-            m_clear(it->second);
-            delete it->second;
-            m_temporary.erase(it);
-        }
-    }
+    /// Forgets the permanent object of the handle. A temporary object for the same handle stays
+    /// until DeleteTemp, since callers may still hold it.
+    void RemovePermanent(Handle h) { m_permanent.erase(h); }
     /// Deletes the temporary objects after taking their handles away (so they free nothing).
     void DeleteTemp()
     {

@@ -351,7 +351,7 @@ TEST(AfxWindow, SubclassingARealControlFiltersItsMessages)
     EXPECT_TRUE(edit.preSubclassed);
     EXPECT_EQ(&edit, CWnd::FromHandle(hEdit)) << "the permanent object replaces the temporary one";
     EXPECT_FALSE(edit.SubclassWindow(hEdit)) << "bound twice";
-    (void)temporary;
+    EXPECT_EQ(hEdit, temporary->m_hWnd) << "a temporary object that a caller holds stays until idle time";
 
     for (wchar_t ch : std::wstring(L"a1b2中"))
         edit.SendMessage(WM_CHAR, ch, 1);
@@ -512,4 +512,20 @@ TEST(AfxWindow, RealMouseMovesGiveHoverAndLeave)
     kqtest::MoveMouse(CPoint(600, 600));
     EXPECT_TRUE(kqtest::PumpUntil([&] { return wnd.leaves > 0; }));
     wnd.DestroyWindow();
+}
+
+TEST(AfxWindow, SetWindowPosTakesThePlacesOfTheZOrder)
+{
+    CTestWnd back;
+    CTestWnd front;
+    ASSERT_TRUE(back.Make());
+    ASSERT_TRUE(front.Make());
+    ASSERT_TRUE(back.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_NE(0, back.GetExStyle() & WS_EX_TOPMOST);
+    ASSERT_TRUE(back.SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(0u, back.GetExStyle() & WS_EX_TOPMOST);
+    ASSERT_TRUE(back.SetWindowPos(&front, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(back.m_hWnd, ::GetWindow(front.m_hWnd, GW_HWNDNEXT)) << "placed right after the given window";
+    back.DestroyWindow();
+    front.DestroyWindow();
 }
