@@ -20,3 +20,8 @@
 #include "KqBaseCls/files/IniFileEx.h"
 #include "KqBaseCls/text/MyChiToLetter.h"
 #include "ProcessComm/ProcessCommOpr.h"
+#include "KqBaseCls/threads/KQTickCount.h"
+#include "KqBaseCls/module/MfcResourceOverride.h"
+#include "KqBaseCls/diagnostics/KQTryCatch.h"
+#include "KqBaseCls/diagnostics/Dialog_KQNetError.h"
+#include "KqBaseCls/diagnostics/Dialog_MemoryWatch.h"
