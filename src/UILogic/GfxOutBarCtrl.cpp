@@ -169,7 +169,13 @@ BOOL CGfxOutBarCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, U
 
 int CGfxOutBarCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    return Default() == -1 ? -1 : (static_cast<void>(lpCreateStruct), 0);
+    static_cast<void>(lpCreateStruct);
+    if (Default() == -1)
+        return -1;
+    // A period set before the window existed starts now.
+    if (m_iAnimSelInterval > 0)
+        SetTimer(kAnimSelTimer, static_cast<UINT>(m_iAnimSelInterval));
+    return 0;
 }
 
 DWORD CGfxOutBarCtrl::GetFlag() const

@@ -457,3 +457,26 @@ TEST(FolderBarCursors, TheLibraryCarriesItsThreeCursorsWithTheirHotSpots)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(FolderBarFixture, SelectedItemAnimatesOnItsTimer)
+{
+    Fill(1, 3);
+    m_bar->SetAnimSelHighlight(15);
+    kqtest::Click(Screen(IconCentre(1)));
+    ASSERT_TRUE(Pump([&] { return m_bar->SelectedItem() == 1; }));
+    CRect icon;
+    m_bar->GetIconRect(0, 1, icon);
+    const COLORREF iconColor = ScreenPixel(icon.CenterPoint());
+    // At the cycle's first step the icon is drawn one pixel left and down: the column left of it turns
+    // the icon's colour; at the next it is back in place over the background.
+    EXPECT_TRUE(Pump([&] { return ScreenPixel(CPoint(icon.left - 1, icon.top + 5)) == iconColor; }, 5000));
+    EXPECT_TRUE(Pump(
+        [&] { return ScreenPixel(CPoint(icon.left - 1, icon.top + 5)) == CGfxOutBarCtrl::crBackGroundColor; },
+        5000));
+    m_bar->SetAnimSelHighlight(0);
+}
+
+} // namespace
