@@ -480,3 +480,44 @@ TEST_F(FolderBarFixture, SelectedItemAnimatesOnItsTimer)
 }
 
 } // namespace
+
+namespace
+{
+
+COLORREF g_pressedPixel = CLR_INVALID;
+CPoint g_pressedPoint;
+HWND g_pressedBar = nullptr;
+
+TEST_F(FolderBarFixture, HeldHeaderShowsThePressedLook)
+{
+    Fill(3, 2);
+    CRect header;
+    m_bar->GetFolderRect(2, header);
+    g_pressedPoint = CPoint(8, (header.top + header.bottom) / 2);
+    g_pressedBar = m_bar->m_hWnd;
+    g_pressedPixel = CLR_INVALID;
+    // While the press is tracked, the owner's timer looks at the header, takes a picture and lets go.
+    SetTimer(m_owner, 1, 100,
+             [](HWND window, UINT, UINT_PTR id, DWORD)
+             {
+                 KillTimer(window, id);
+                 HDC dc = GetDC(g_pressedBar);
+                 g_pressedPixel = GetPixel(dc, g_pressedPoint.x, g_pressedPoint.y);
+                 ReleaseDC(g_pressedBar, dc);
+                 kqtest::CaptureWindow(window, kqtest::PictureFolder() + L"folderbar_pressed.png");
+                 INPUT up{};
+                 up.type = INPUT_MOUSE;
+                 up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+                 SendInput(1, &up, sizeof(INPUT));
+             });
+    kqtest::MoveMouse(Screen(header.CenterPoint()));
+    INPUT down{};
+    down.type = INPUT_MOUSE;
+    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    SendInput(1, &down, sizeof(INPUT));
+    ASSERT_TRUE(Pump([&] { return m_bar->GetSelFolder() == 2; }));
+    EXPECT_TRUE(kqtest::Near(g_pressedPixel, COwnDrawUI::GetHeadDownColorTop(), 2))
+        << std::hex << g_pressedPixel;
+}
+
+} // namespace
