@@ -521,3 +521,38 @@ TEST_F(FolderBarFixture, HeldHeaderShowsThePressedLook)
 }
 
 } // namespace
+
+namespace
+{
+
+kqtest::CProbeBar* g_draggedBar = nullptr;
+
+TEST_F(FolderBarFixture, ItemRemovedWhileItIsPressedEndsThePressSafely)
+{
+    Fill(1, 4);
+    g_draggedBar = m_bar;
+    // While item 1 is held, the owner's timer removes it and lets go of the button over item 3.
+    SetTimer(m_owner, 1, 100,
+             [](HWND window, UINT, UINT_PTR id, DWORD)
+             {
+                 KillTimer(window, id);
+                 g_draggedBar->RemoveItem(1);
+                 INPUT up{};
+                 up.type = INPUT_MOUSE;
+                 up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+                 SendInput(1, &up, sizeof(INPUT));
+             });
+    kqtest::MoveMouse(Screen(IconCentre(1)));
+    INPUT down{};
+    down.type = INPUT_MOUSE;
+    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    SendInput(1, &down, sizeof(INPUT));
+    ASSERT_TRUE(Pump([&] { return m_bar->GetItemCount() == 3 && ::GetCapture() == nullptr; }));
+    kqtest::PumpPending();
+    EXPECT_TRUE(NotesOf(BAR_NOTIFY_ITEMCLICK).empty());
+    EXPECT_TRUE(NotesOf(BAR_NOTIFY_DRAGITEM).empty());
+    EXPECT_EQ(m_bar->Labels(), (Labels{L"I0", L"I2", L"I3"}));
+    EXPECT_EQ(m_bar->SelectedItem(), -1);
+}
+
+} // namespace
