@@ -10,6 +10,9 @@
 
 namespace
 {
+/// How long the timer check waits for its worker's first calls.
+constexpr ULONGLONG kTimerWaitMs = 10000;
+
 void CountTick(void* counter)
 {
     ++*static_cast<volatile long*>(counter);
@@ -63,8 +66,8 @@ bool TextsAndNumbers()
     CMyChiToLetter letters;
     letters.m_bFirstOnly = 1;
     return kqcommon::Split(L"a=1;b=2;", L";", L"=", keys, values) == 1 && values.GetSize() == 2 &&
-           kqcommon::GetEquationResult(1, -3, 2, roots) == 1 && roots[0] == 2 && Trigon::GetArea(3, 4, 5) == 6 &&
-           letters.GetLetter(L"中国") == L"ZG";
+           kqcommon::GetEquationResult(1, -3, 2, roots) == 1 && roots[0] == 2 &&
+           Trigon::GetArea(3, 4, 5) == 6 && letters.GetLetter(L"中国") == L"ZG";
 }
 
 bool SettingsConstants()
@@ -91,7 +94,8 @@ bool LocksAndTimer()
     volatile long ticks = 0;
     {
         CKQTickCount timer(CountTick, 0, const_cast<long*>(&ticks));
-        while (ticks < 3)
+        const ULONGLONG deadline = GetTickCount64() + kTimerWaitMs;
+        while (ticks < 3 && GetTickCount64() < deadline)
             SwitchToThread();
     }
     return free && ticks >= 3;
@@ -141,10 +145,14 @@ struct Check
 };
 
 const Check kChecks[] = {
-    {"calculator", Calculator},       {"parameters", ParameterList},
-    {"builders", Builders},           {"ini", IniDocument},
-    {"texts and numbers", TextsAndNumbers}, {"settings constants", SettingsConstants},
-    {"locks and timer", LocksAndTimer},     {"safe file", SafeFileWithoutOpen},
+    {"calculator", Calculator},
+    {"parameters", ParameterList},
+    {"builders", Builders},
+    {"ini", IniDocument},
+    {"texts and numbers", TextsAndNumbers},
+    {"settings constants", SettingsConstants},
+    {"locks and timer", LocksAndTimer},
+    {"safe file", SafeFileWithoutOpen},
     {"exceptions", ExceptionsAreCaught},
 };
 } // namespace
