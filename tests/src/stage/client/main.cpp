@@ -1,5 +1,7 @@
-// A client of the staged library: writes and reads an archive through a gzip-wrapped block and prints
-// what came back, then the library's own folder.
+// A client of the staged library: checks the core services, writes and reads an archive through a
+// gzip-wrapped block and prints what came back, then the library's own folder.
+#include "CoreServices.h"
+
 #include <KqBase.h>
 #include <KQMemoryManager.h>
 
@@ -7,6 +9,11 @@
 
 int main()
 {
+    if (const char* failed = FirstFailingCoreService())
+    {
+        std::printf("core service failed: %s\n", failed);
+        return 1;
+    }
     CKqArchiveBase archive;
     for (int i = 0; i < 100; ++i)
         archive.AddData(CString(L"工程量清单"));
