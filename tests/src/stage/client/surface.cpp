@@ -160,9 +160,9 @@ void UseHelpers()
     File2CStringMore(L"", text);
     ReadIniFileInfo(L"s", L"k", text, L"");
     WriteIniFileInfo(L"s", L"k", L"v", L"");
-    for (const CString& path : {GetFilePath(nullptr), GetAppPath(nullptr), GetSysDataPath(nullptr), GetFilePath(),
-                                GetAppPath(), GetSysDataPath(), GetAppPath_v2(), GetSoft_SysDataPath(),
-                                SplitFileName(L"a\\b"), SplitFileDir(L"a\\b")})
+    for (const CString& path : {GetFilePath(nullptr), GetAppPath(nullptr), GetSysDataPath(nullptr),
+                                GetFilePath(), GetAppPath(), GetSysDataPath(), GetAppPath_v2(),
+                                GetSoft_SysDataPath(), SplitFileName(L"a\\b"), SplitFileDir(L"a\\b")})
         (void)path;
     ClipboardSave(nullptr, text);
     ClipboardLoad(nullptr, text);
@@ -203,7 +203,8 @@ void UseHelpers()
     (void)Ten64ToHex(ten64);
     for (double unit : {ConvertMmToM(1), ConvertSmToM(1), ConvertCmToM(1), ConvertMToMm(1)})
         (void)unit;
-    for (const CString& unit : {ConvertMmToMStr(1), ConvertSmToMStr(1), ConvertCmToMStr(1), ConvertMToMmStr(1)})
+    for (const CString& unit :
+         {ConvertMmToMStr(1), ConvertSmToMStr(1), ConvertCmToMStr(1), ConvertMToMmStr(1)})
         (void)unit;
 }
 
