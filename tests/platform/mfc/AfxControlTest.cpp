@@ -212,6 +212,19 @@ TEST(AfxControl, EditRichEditScrollBarAndTooltip)
     tip.DelTool(&host, 7);
     EXPECT_EQ(1, tip.GetToolCount());
     EXPECT_TRUE(kqtest::CaptureWindow(host.m_hWnd, kqtest::PictureFolder() + L"AfxControlEdits.png"));
+
+    // A tracking tool shown at a screen point, to look at the tip itself.
+    TOOLINFO track{};
+    track.cbSize = sizeof(track);
+    track.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    track.hwnd = host.m_hWnd;
+    track.uId = 9;
+    track.lpszText = const_cast<LPTSTR>(L"楼层高度：3.6米");
+    ASSERT_TRUE(tip.SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&track)));
+    tip.SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(300, 300));
+    tip.SendMessage(TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&track));
+    ASSERT_TRUE(kqtest::PumpUntil([&] { return tip.IsWindowVisible() != FALSE; }));
+    EXPECT_TRUE(kqtest::CaptureWindow(tip.m_hWnd, kqtest::PictureFolder() + L"AfxControlTooltip.png"));
     tip.DestroyWindow();
     host.DestroyWindow();
 }

@@ -153,6 +153,8 @@ TEST(AfxDialog, ANumberThatDoesNotParseIsToldAndFailsTheExchange)
     CProjectDialog dialog;
     dialog.script = [&](CProjectDialog& d)
     {
+        // Shown, so that the watcher sees the dialog too: it must answer the boxes only.
+        d.ShowWindow(SW_SHOWNORMAL);
         struct Case
         {
             const wchar_t* text;

@@ -351,7 +351,7 @@ TEST(AfxWindow, SubclassingARealControlFiltersItsMessages)
     EXPECT_TRUE(edit.preSubclassed);
     EXPECT_EQ(&edit, CWnd::FromHandle(hEdit)) << "the permanent object replaces the temporary one";
     EXPECT_FALSE(edit.SubclassWindow(hEdit)) << "bound twice";
-    (void)temporary;
+    EXPECT_EQ(hEdit, temporary->m_hWnd) << "a temporary object that a caller holds stays until idle time";
 
     for (wchar_t ch : std::wstring(L"a1b2中"))
         edit.SendMessage(WM_CHAR, ch, 1);
@@ -512,4 +512,35 @@ TEST(AfxWindow, RealMouseMovesGiveHoverAndLeave)
     kqtest::MoveMouse(CPoint(600, 600));
     EXPECT_TRUE(kqtest::PumpUntil([&] { return wnd.leaves > 0; }));
     wnd.DestroyWindow();
+}
+
+TEST(AfxWindow, SetWindowPosTakesThePlacesOfTheZOrder)
+{
+    CTestWnd back;
+    CTestWnd front;
+    ASSERT_TRUE(back.Make());
+    ASSERT_TRUE(front.Make());
+    ASSERT_TRUE(back.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_NE(0, back.GetExStyle() & WS_EX_TOPMOST);
+    ASSERT_TRUE(back.SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(0u, back.GetExStyle() & WS_EX_TOPMOST);
+    ASSERT_TRUE(back.SetWindowPos(&front, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(back.m_hWnd, ::GetWindow(front.m_hWnd, GW_HWNDNEXT)) << "placed right after the given window";
+    back.DestroyWindow();
+    front.DestroyWindow();
+}
+
+TEST(AfxWindow, AnExceptionInPostNcDestroyStopsAtTheWindowProcedure)
+{
+    struct CThrowingEnd : CTestWnd
+    {
+        void PostNcDestroy() override { throw std::runtime_error("结束时出错"); }
+    };
+    kqtest::MessageBoxWatcher boxes;
+    CThrowingEnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    EXPECT_TRUE(wnd.DestroyWindow());
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+    ASSERT_TRUE(kqtest::PumpUntil([&] { return boxes.Count() == 1; }));
+    EXPECT_EQ(L"结束时出错", boxes.Boxes()[0].text);
 }
