@@ -36,6 +36,8 @@ public:
     /// Converts in place (or from pSrc into this variant); throws COleException when the value has no
     /// form of that type.
     void ChangeType(VARTYPE vartype, LPVARIANT pSrc = nullptr);
+    /// Takes over the contents of varSrc, which is left VT_EMPTY; the old contents are cleared.
+    void Attach(VARIANT& varSrc);
     /// Hands the contents to the caller, who must clear them; this variant is left VT_EMPTY.
     VARIANT Detach();
 

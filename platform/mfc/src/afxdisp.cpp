@@ -330,6 +330,13 @@ void COleVariant::ChangeType(VARTYPE vartype, LPVARIANT pSrc)
         AfxThrowOleException(hr);
 }
 
+void COleVariant::Attach(VARIANT& varSrc)
+{
+    Clear();
+    *static_cast<VARIANT*>(this) = varSrc;
+    VariantInit(&varSrc);
+}
+
 VARIANT COleVariant::Detach()
 {
     VARIANT contents = *this;
