@@ -18,3 +18,4 @@
 #include "KqBaseCls/files/IniFileEx.h"
 #include "KqBaseCls/text/MyChiToLetter.h"
 #include "ProcessComm/ProcessCommOpr.h"
+#include "UltimateGrid/KqExcelOpr.h"

@@ -23,7 +23,10 @@ constexpr int kStartFailedExitCode = 1;
 const COleVariant covFalse(short{0}, VT_I2);
 const COleVariant covOptional(static_cast<long>(DISP_E_PARAMNOTFOUND), VT_ERROR);
 
-COleVariant IndexArg(int index) { return COleVariant(static_cast<long>(index)); }
+COleVariant IndexArg(int index)
+{
+    return COleVariant(static_cast<long>(index));
+}
 
 // The text of a cell value, by its type.
 CString CellText(const VARIANT& value)
@@ -45,7 +48,10 @@ CString CellText(const VARIANT& value)
 
 CKqExcelOpr::CKqExcelOpr() : m_nFileFormat(0) {}
 
-CKqExcelOpr::~CKqExcelOpr() { ReleaseExcel(); }
+CKqExcelOpr::~CKqExcelOpr()
+{
+    ReleaseExcel();
+}
 
 BOOL CKqExcelOpr::StartExcelEx()
 {
@@ -90,8 +96,8 @@ void CKqExcelOpr::CloseBook()
 void CKqExcelOpr::SaveBook(const std::wstring& path)
 {
     m_book.SaveAs(COleVariant(path.c_str()), COleVariant(m_nFileFormat, VT_I4), covOptional, covOptional,
-                  covOptional, covOptional, kAccessNoChange, covOptional, covOptional, covOptional, covOptional,
-                  covOptional);
+                  covOptional, covOptional, kAccessNoChange, covOptional, covOptional, covOptional,
+                  covOptional, covOptional);
 }
 
 void CKqExcelOpr::LoadSheet(int index)
@@ -108,14 +114,25 @@ void CKqExcelOpr::LoadSheet(int index)
 void CKqExcelOpr::LoadSheet(const CString& name)
 {
     const int count = GetSheetCount();
+    int sameButCase = 0;
     for (int i = 1; i <= count; ++i)
     {
-        if (GetSheetName(i) == name)
+        const CString existing = GetSheetName(i);
+        if (existing == name)
         {
             LoadSheet(i);
             m_sheet.SetName(name);
             return;
         }
+        if (sameButCase == 0 && existing.CompareNoCase(name) == 0)
+            sameButCase = i;
+    }
+    if (sameButCase != 0)
+    {
+        // Excel keeps sheet names unique regardless of letter case, so a new sheet could not take this
+        // name: use the sheet that holds it, under the name it has.
+        LoadSheet(sameButCase);
+        return;
     }
     {
         // The new sheet goes after the last one; the variant holds its own reference to that sheet.
@@ -132,7 +149,10 @@ void CKqExcelOpr::LoadSheet(const CString& name)
     m_sheet.SetName(name);
 }
 
-int CKqExcelOpr::GetSheetCount() { return static_cast<int>(m_sheets.GetCount()); }
+int CKqExcelOpr::GetSheetCount()
+{
+    return static_cast<int>(m_sheets.GetCount());
+}
 
 CString CKqExcelOpr::GetSheetName(int index)
 {
@@ -195,7 +215,10 @@ std::wstring CKqExcelOpr::GetText(const std::wstring& reference)
     return std::wstring(text.bstrVal, SysStringLen(text.bstrVal));
 }
 
-void CKqExcelOpr::CloseExcel() { m_app.Quit(); }
+void CKqExcelOpr::CloseExcel()
+{
+    m_app.Quit();
+}
 
 void CKqExcelOpr::ReleaseExcel()
 {

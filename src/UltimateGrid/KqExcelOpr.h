@@ -39,8 +39,9 @@ public:
     /// Makes sheet number index current. The old current sheet is released first, also when Excel
     /// then fails the call (an index beyond the sheets).
     void LoadSheet(int index);
-    /// Makes the sheet of that exact name (letter case counts) current, appending a new sheet of that
-    /// name after the last one when there is none.
+    /// Makes the sheet of that exact name current, appending a new sheet of that name after the last
+    /// one when there is none. A sheet whose name differs only in letters A-Z's case is used as it is,
+    /// since Excel would refuse the new sheet that name.
     void LoadSheet(const CString& name);
     int GetSheetCount();
     CString GetSheetName(int index);
@@ -67,8 +68,8 @@ protected:
     _Workbook m_book;
     Worksheets m_sheets;
     _Worksheet m_sheet;
-    Range m_range;       ///< every cell of the current sheet
-    long m_nFileFormat;  ///< the workbook's file format as Excel reported it; 0 before OpenBook
+    Range m_range;      ///< every cell of the current sheet
+    long m_nFileFormat; ///< the workbook's file format as Excel reported it; 0 before OpenBook
 
 private:
     /// The cell at row and column of the current sheet.

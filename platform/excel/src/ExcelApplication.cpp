@@ -7,4 +7,7 @@ LPDISPATCH _Application::GetWorkbooks()
     return result;
 }
 
-void _Application::Quit() { InvokeHelper(kqexcel::MemberId(*this, L"Quit"), DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr); }
+void _Application::Quit()
+{
+    InvokeHelper(kqexcel::MemberId(*this, L"Quit"), DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr);
+}

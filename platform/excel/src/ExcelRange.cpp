@@ -21,7 +21,8 @@ LPDISPATCH GetObject(Range& range, LPCOLESTR name)
 void PutVariant(Range& range, LPCOLESTR name, const VARIANT& value)
 {
     static const BYTE parms[] = VTS_VARIANT;
-    range.InvokeHelper(kqexcel::MemberId(range, name), DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, parms, &value);
+    range.InvokeHelper(kqexcel::MemberId(range, name), DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, parms,
+                       &value);
 }
 } // namespace
 
@@ -30,14 +31,20 @@ VARIANT Range::GetItem(const VARIANT& RowIndex, const VARIANT& ColumnIndex)
     static const BYTE parms[] = VTS_VARIANT VTS_VARIANT;
     VARIANT result;
     VariantInit(&result);
-    InvokeHelper(kqexcel::MemberId(*this, L"Item"), DISPATCH_PROPERTYGET, VT_VARIANT, &result, parms, &RowIndex,
-                 &ColumnIndex);
+    InvokeHelper(kqexcel::MemberId(*this, L"Item"), DISPATCH_PROPERTYGET, VT_VARIANT, &result, parms,
+                 &RowIndex, &ColumnIndex);
     return result;
 }
 
-LPDISPATCH Range::GetRows() { return GetObject(*this, L"Rows"); }
+LPDISPATCH Range::GetRows()
+{
+    return GetObject(*this, L"Rows");
+}
 
-LPDISPATCH Range::GetColumns() { return GetObject(*this, L"Columns"); }
+LPDISPATCH Range::GetColumns()
+{
+    return GetObject(*this, L"Columns");
+}
 
 long Range::GetCount()
 {
@@ -46,10 +53,22 @@ long Range::GetCount()
     return result;
 }
 
-VARIANT Range::GetText() { return GetVariant(*this, L"Text"); }
+VARIANT Range::GetText()
+{
+    return GetVariant(*this, L"Text");
+}
 
-VARIANT Range::GetValue2() { return GetVariant(*this, L"Value2"); }
+VARIANT Range::GetValue2()
+{
+    return GetVariant(*this, L"Value2");
+}
 
-void Range::SetValue2(const VARIANT& newValue) { PutVariant(*this, L"Value2", newValue); }
+void Range::SetValue2(const VARIANT& newValue)
+{
+    PutVariant(*this, L"Value2", newValue);
+}
 
-void Range::SetNumberFormat(const VARIANT& newValue) { PutVariant(*this, L"NumberFormat", newValue); }
+void Range::SetNumberFormat(const VARIANT& newValue)
+{
+    PutVariant(*this, L"NumberFormat", newValue);
+}

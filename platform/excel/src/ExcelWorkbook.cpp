@@ -3,7 +3,8 @@
 LPDISPATCH _Workbook::GetWorksheets()
 {
     LPDISPATCH result = nullptr;
-    InvokeHelper(kqexcel::MemberId(*this, L"Worksheets"), DISPATCH_PROPERTYGET, VT_DISPATCH, &result, nullptr);
+    InvokeHelper(kqexcel::MemberId(*this, L"Worksheets"), DISPATCH_PROPERTYGET, VT_DISPATCH, &result,
+                 nullptr);
     return result;
 }
 

@@ -8,4 +8,7 @@ LPDISPATCH Workbooks::Add(const VARIANT& Template)
     return result;
 }
 
-void Workbooks::Close() { InvokeHelper(kqexcel::MemberId(*this, L"Close"), DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr); }
+void Workbooks::Close()
+{
+    InvokeHelper(kqexcel::MemberId(*this, L"Close"), DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr);
+}

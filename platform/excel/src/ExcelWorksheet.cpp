@@ -10,7 +10,8 @@ CString _Worksheet::GetName()
 void _Worksheet::SetName(LPCTSTR lpszNewValue)
 {
     static const BYTE parms[] = VTS_BSTR;
-    InvokeHelper(kqexcel::MemberId(*this, L"Name"), DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, parms, lpszNewValue);
+    InvokeHelper(kqexcel::MemberId(*this, L"Name"), DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, parms,
+                 lpszNewValue);
 }
 
 LPDISPATCH _Worksheet::GetCells()
@@ -24,8 +25,8 @@ LPDISPATCH _Worksheet::GetRange(const VARIANT& Cell1, const VARIANT& Cell2)
 {
     static const BYTE parms[] = VTS_VARIANT VTS_VARIANT;
     LPDISPATCH result = nullptr;
-    InvokeHelper(kqexcel::MemberId(*this, L"Range"), DISPATCH_PROPERTYGET, VT_DISPATCH, &result, parms, &Cell1,
-                 &Cell2);
+    InvokeHelper(kqexcel::MemberId(*this, L"Range"), DISPATCH_PROPERTYGET, VT_DISPATCH, &result, parms,
+                 &Cell1, &Cell2);
     return result;
 }
 

@@ -73,12 +73,12 @@ public:
     BOOL GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT helpContext = nullptr) override;
     using CException::GetErrorMessage;
 
-    WORD m_wCode;              ///< the object's own error code (0 when it gave a status code instead)
-    SCODE m_scError;           ///< the status code that the object gave (0 when it gave m_wCode)
-    CString m_strSource;       ///< who raised it, as the object names itself
-    CString m_strDescription;  ///< the object's text for people
-    CString m_strHelpFile;     ///< the object's help file
-    DWORD m_dwHelpContext;     ///< the help topic in that file
+    WORD m_wCode;             ///< the object's own error code (0 when it gave a status code instead)
+    SCODE m_scError;          ///< the status code that the object gave (0 when it gave m_wCode)
+    CString m_strSource;      ///< who raised it, as the object names itself
+    CString m_strDescription; ///< the object's text for people
+    CString m_strHelpFile;    ///< the object's help file
+    DWORD m_dwHelpContext;    ///< the help topic in that file
 };
 
 [[noreturn]] AFX_CORE_API void AFXAPI AfxThrowOleException(SCODE sc);

@@ -51,8 +51,8 @@ private:
     DWORD RetryRejectedCall(HTASK callee, DWORD tickCount, DWORD rejectType);
     DWORD MessagePending(HTASK callee, DWORD tickCount);
 
-    Filter* m_filter;               // the COM object that forwards to this one
-    IMessageFilter* m_previous;     // the filter that Register replaced
+    Filter* m_filter;           // the COM object that forwards to this one
+    IMessageFilter* m_previous; // the filter that Register replaced
     BOOL m_bRegistered;
     LONG m_nBusyCount;
     SERVERCALL m_nBusyReply;
@@ -60,8 +60,8 @@ private:
     DWORD m_nTimeout;
     BOOL m_bEnableBusy;
     BOOL m_bEnableNotResponding;
-    BOOL m_bUnblocking;             // the not-responding dialog is showing
-    BOOL m_bToldNotResponding;      // it was shown for the call now waiting
+    BOOL m_bUnblocking;        // the not-responding dialog is showing
+    BOOL m_bToldNotResponding; // it was shown for the call now waiting
 };
 
 /// Initialises OLE on the calling thread and gives it a registered message filter. FALSE when OLE

@@ -43,7 +43,8 @@ public:
     // Reads one argument of each type byte from argList, first argument first.
     void Read(const BYTE* pbParamInfo, va_list& argList)
     {
-        const size_t count = pbParamInfo != nullptr ? std::strlen(reinterpret_cast<const char*>(pbParamInfo)) : 0;
+        const size_t count =
+            pbParamInfo != nullptr ? std::strlen(reinterpret_cast<const char*>(pbParamInfo)) : 0;
         m_args.resize(count);
         for (VARIANT& arg : m_args)
             VariantInit(&arg);
@@ -144,8 +145,9 @@ struct ExcepInfoGuard
         AfxThrowOleException(hr);
     if (excep.info.pfnDeferredFillIn != nullptr)
         excep.info.pfnDeferredFillIn(&excep.info);
-    auto* e = new COleDispatchException(excep.info.bstrDescription != nullptr ? excep.info.bstrDescription : L"",
-                                        excep.info.dwHelpContext, excep.info.wCode);
+    auto* e =
+        new COleDispatchException(excep.info.bstrDescription != nullptr ? excep.info.bstrDescription : L"",
+                                  excep.info.dwHelpContext, excep.info.wCode);
     e->m_scError = excep.info.wCode != 0 ? 0 : excep.info.scode;
     e->m_strSource = excep.info.bstrSource != nullptr ? excep.info.bstrSource : L"";
     e->m_strHelpFile = excep.info.bstrHelpFile != nullptr ? excep.info.bstrHelpFile : L"";
@@ -234,7 +236,10 @@ void StoreResult(VARIANT& result, VARTYPE vtRet, void* pvRet)
 
 // ---- COleVariant ----
 
-COleVariant::COleVariant() { VariantInit(this); }
+COleVariant::COleVariant()
+{
+    VariantInit(this);
+}
 
 COleVariant::COleVariant(const VARIANT& varSrc)
 {
@@ -288,7 +293,10 @@ COleVariant::COleVariant(double dblSrc)
     dblVal = dblSrc;
 }
 
-COleVariant::~COleVariant() { VariantClear(this); }
+COleVariant::~COleVariant()
+{
+    VariantClear(this);
+}
 
 COleVariant& COleVariant::operator=(const VARIANT& varSrc)
 {
@@ -317,7 +325,10 @@ COleVariant& COleVariant::operator=(LPCTSTR lpszSrc)
     return *this;
 }
 
-void COleVariant::Clear() { VariantClear(this); }
+void COleVariant::Clear()
+{
+    VariantClear(this);
+}
 
 void COleVariant::ChangeType(VARTYPE vartype, LPVARIANT pSrc)
 {
@@ -391,7 +402,10 @@ BOOL COleDispatchException::GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT 
     return !m_strDescription.IsEmpty();
 }
 
-void AFXAPI AfxThrowOleException(SCODE sc) { throw new COleException(sc); }
+void AFXAPI AfxThrowOleException(SCODE sc)
+{
+    throw new COleException(sc);
+}
 
 void AFXAPI AfxThrowOleDispatchException(WORD wCode, LPCTSTR lpszDescription, UINT nHelpID)
 {
@@ -414,7 +428,10 @@ COleDispatchDriver::COleDispatchDriver(const COleDispatchDriver& dispatchSrc)
         m_lpDispatch->AddRef();
 }
 
-COleDispatchDriver::~COleDispatchDriver() { ReleaseDispatch(); }
+COleDispatchDriver::~COleDispatchDriver()
+{
+    ReleaseDispatch();
+}
 
 const COleDispatchDriver& COleDispatchDriver::operator=(const COleDispatchDriver& dispatchSrc)
 {
@@ -563,7 +580,8 @@ void COleDispatchDriver::InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtR
 
 void COleDispatchDriver::GetProperty(DISPID dwDispID, VARTYPE vtProp, void* pvProp) const
 {
-    const_cast<COleDispatchDriver*>(this)->InvokeHelper(dwDispID, DISPATCH_PROPERTYGET, vtProp, pvProp, nullptr);
+    const_cast<COleDispatchDriver*>(this)->InvokeHelper(dwDispID, DISPATCH_PROPERTYGET, vtProp, pvProp,
+                                                        nullptr);
 }
 
 void AFX_CDECL COleDispatchDriver::SetProperty(DISPID dwDispID, VARTYPE vtProp, ...)

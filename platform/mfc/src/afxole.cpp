@@ -46,7 +46,8 @@ public:
     {
         return m_owner.HandleInComingCall(dwCallType);
     }
-    DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK htaskCallee, DWORD dwTickCount, DWORD dwRejectType) override
+    DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK htaskCallee, DWORD dwTickCount,
+                                              DWORD dwRejectType) override
     {
         return m_owner.RetryRejectedCall(htaskCallee, dwTickCount, dwRejectType);
     }
@@ -96,7 +97,10 @@ void COleMessageFilter::Revoke()
     m_bRegistered = FALSE;
 }
 
-void COleMessageFilter::BeginBusyState() { ++m_nBusyCount; }
+void COleMessageFilter::BeginBusyState()
+{
+    ++m_nBusyCount;
+}
 
 void COleMessageFilter::EndBusyState()
 {
@@ -104,13 +108,25 @@ void COleMessageFilter::EndBusyState()
         --m_nBusyCount;
 }
 
-void COleMessageFilter::SetBusyReply(SERVERCALL nBusyReply) { m_nBusyReply = nBusyReply; }
+void COleMessageFilter::SetBusyReply(SERVERCALL nBusyReply)
+{
+    m_nBusyReply = nBusyReply;
+}
 
-void COleMessageFilter::SetRetryReply(DWORD nRetryReply) { m_nRetryReply = nRetryReply; }
+void COleMessageFilter::SetRetryReply(DWORD nRetryReply)
+{
+    m_nRetryReply = nRetryReply;
+}
 
-void COleMessageFilter::SetMessagePendingDelay(DWORD nTimeout) { m_nTimeout = nTimeout; }
+void COleMessageFilter::SetMessagePendingDelay(DWORD nTimeout)
+{
+    m_nTimeout = nTimeout;
+}
 
-void COleMessageFilter::EnableBusyDialog(BOOL bEnableBusy) { m_bEnableBusy = bEnableBusy; }
+void COleMessageFilter::EnableBusyDialog(BOOL bEnableBusy)
+{
+    m_bEnableBusy = bEnableBusy;
+}
 
 void COleMessageFilter::EnableNotRespondingDialog(BOOL bEnableNotResponding)
 {
@@ -130,7 +146,8 @@ void COleMessageFilter::OnNotRespondingDialog(HTASK)
 DWORD COleMessageFilter::HandleInComingCall(DWORD callType)
 {
     // Calls that only continue one this thread is already part of are always let through.
-    if (m_nBusyCount == 0 || callType == CALLTYPE_TOPLEVEL_CALLPENDING || callType == CALLTYPE_ASYNC_CALLPENDING)
+    if (m_nBusyCount == 0 || callType == CALLTYPE_TOPLEVEL_CALLPENDING ||
+        callType == CALLTYPE_ASYNC_CALLPENDING)
         return SERVERCALL_ISHANDLED;
     return static_cast<DWORD>(m_nBusyReply);
 }
@@ -197,4 +214,7 @@ void AFXAPI AfxOleTerm(BOOL bJustRevoke)
     }
 }
 
-COleMessageFilter* AFXAPI AfxOleGetMessageFilter() { return threadFilter.get(); }
+COleMessageFilter* AFXAPI AfxOleGetMessageFilter()
+{
+    return threadFilter.get();
+}

@@ -19,9 +19,10 @@ public:
     /// Saves under a file name; the arguments are Excel's, in its order, and any optional one may be
     /// a missing-argument variant (VT_ERROR, DISP_E_PARAMNOTFOUND). AccessMode is an XlSaveAsAccessMode.
     void SaveAs(const VARIANT& Filename, const VARIANT& FileFormat, const VARIANT& Password,
-                const VARIANT& WriteResPassword, const VARIANT& ReadOnlyRecommended, const VARIANT& CreateBackup,
-                long AccessMode, const VARIANT& ConflictResolution, const VARIANT& AddToMru,
-                const VARIANT& TextCodepage, const VARIANT& TextVisualLayout, const VARIANT& Local);
+                const VARIANT& WriteResPassword, const VARIANT& ReadOnlyRecommended,
+                const VARIANT& CreateBackup, long AccessMode, const VARIANT& ConflictResolution,
+                const VARIANT& AddToMru, const VARIANT& TextCodepage, const VARIANT& TextVisualLayout,
+                const VARIANT& Local);
     /// Closes the workbook; SaveChanges false closes it without saving.
     void Close(const VARIANT& SaveChanges, const VARIANT& Filename, const VARIANT& RouteWorkbook);
 };
