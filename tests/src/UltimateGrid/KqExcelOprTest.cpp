@@ -25,7 +25,8 @@ std::wstring ServerPath()
 void SetDefault(HKEY root, const std::wstring& subKey, const wchar_t* name, const std::wstring& value)
 {
     HKEY key = nullptr;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(root, subKey.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr));
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegCreateKeyExW(root, subKey.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr));
     RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
@@ -107,8 +108,8 @@ TEST_F(KqExcelOprTest, WorkbookRoundTripReleasesEveryReference)
             int column, row;
             const wchar_t* text;
         } cells[] = {
-            {2, 3, L"2.5"}, {2, 4, L"0.333"}, {2, 5, L"7"},  {3, 3, L"工程量"}, {3, 4, L""},
-            {3, 5, L""},    {4, 5, L"-1"},    {1, 1, L""},
+            {2, 3, L"2.5"}, {2, 4, L"0.333"}, {2, 5, L"7"},  {3, 3, L"工程量"},
+            {3, 4, L""},    {3, 5, L""},      {4, 5, L"-1"}, {1, 1, L""},
         };
         for (const auto& cell : cells)
             EXPECT_EQ(std::wstring(cell.text), excel.GetCell(cell.column, cell.row).GetString())
@@ -157,7 +158,8 @@ TEST_F(KqExcelOprTest, WorkbookRoundTripReleasesEveryReference)
         L"Range.Value2=BSTR '0012'",
         L"Worksheet.Range(BSTR 'A6', BSTR 'A6')",
         L"Workbook.SaveAs(BSTR '" + saved +
-            L"', I4 56, missing, missing, missing, missing, I4 1, missing, missing, missing, missing, missing)",
+            L"', I4 56, missing, missing, missing, missing, I4 1, missing, missing, missing, missing, "
+            L"missing)",
         L"Workbook.Close(I2 0, missing, missing)\nWorkbooks.Close\nApplication.Quit\n",
     };
     for (const std::wstring& call : expected)

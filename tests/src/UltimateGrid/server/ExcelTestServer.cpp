@@ -101,7 +101,8 @@ bool ParseAreaReference(const std::wstring& text, Area& area)
         area = {r1, c1, r1, c1};
         return true;
     }
-    if (!ParseCellReference(text.substr(0, colon), r1, c1) || !ParseCellReference(text.substr(colon + 1), r2, c2))
+    if (!ParseCellReference(text.substr(0, colon), r1, c1) ||
+        !ParseCellReference(text.substr(colon + 1), r2, c2))
         return false;
     area = {std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2)};
     return true;
@@ -147,7 +148,8 @@ std::string ToUtf8(const std::wstring& text)
 
 std::wstring FromUtf8(const std::string& bytes)
 {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.c_str(), static_cast<int>(bytes.size()), nullptr, 0);
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, bytes.c_str(), static_cast<int>(bytes.size()), nullptr, 0);
     std::wstring text(size, L'\0');
     MultiByteToWideChar(CP_UTF8, 0, bytes.c_str(), static_cast<int>(bytes.size()), text.data(), size);
     return text;
@@ -182,8 +184,8 @@ bool LoadBook(const std::wstring& path, Book& book)
             book.format = std::wcstol(f[1].c_str(), nullptr, 10);
         else if (f[0] == L"sheet" && f.size() == 2)
             book.sheets.push_back(std::make_shared<Sheet>(Sheet{f[1], {}}));
-        else if (f[0] == L"cell" && (f.size() == 5 || f.size() == 6) && !book.sheets.empty() && f[3].size() == 1 &&
-                 kCellTypes.count(f[3][0]))
+        else if (f[0] == L"cell" && (f.size() == 5 || f.size() == 6) && !book.sheets.empty() &&
+                 f[3].size() == 1 && kCellTypes.count(f[3][0]))
         {
             Cell cell;
             cell.type = kCellTypes.at(f[3][0]);
@@ -243,7 +245,10 @@ struct Fault
     std::wstring description;
 };
 
-Fault Described(const std::wstring& description) { return Fault{DISP_E_EXCEPTION, description}; }
+Fault Described(const std::wstring& description)
+{
+    return Fault{DISP_E_EXCEPTION, description};
+}
 
 // The positional arguments of one call, first parameter first.
 class Args
@@ -276,8 +281,9 @@ public:
     long Integer(size_t i) const { return m_list[i]->vt == VT_I2 ? m_list[i]->iVal : m_list[i]->lVal; }
     std::wstring Text(size_t i) const
     {
-        return m_list[i]->bstrVal != nullptr ? std::wstring(m_list[i]->bstrVal, SysStringLen(m_list[i]->bstrVal))
-                                             : std::wstring();
+        return m_list[i]->bstrVal != nullptr
+                   ? std::wstring(m_list[i]->bstrVal, SysStringLen(m_list[i]->bstrVal))
+                   : std::wstring();
     }
 
 private:
@@ -368,7 +374,8 @@ public:
     }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
 
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* ids) override
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID,
+                                            DISPID* ids) override
     {
         if (!IsEqualIID(riid, IID_NULL) || names == nullptr || ids == nullptr)
             return E_INVALIDARG;
@@ -390,8 +397,8 @@ public:
         return DISP_E_UNKNOWNNAME;
     }
 
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
-                                     EXCEPINFO* excep, UINT* argErr) override
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params,
+                                     VARIANT* result, EXCEPINFO* excep, UINT* argErr) override
     {
         const std::vector<Member>& members = Members();
         if (!IsEqualIID(riid, IID_NULL) || params == nullptr)
@@ -514,13 +521,14 @@ protected:
     };
     const std::vector<Member>& Members() const override
     {
-        static const std::vector<Member> members = {{L"Item", DISPATCH_PROPERTYGET, 1, 2},
-                                                    {L"Rows", DISPATCH_PROPERTYGET, 0, 0},
-                                                    {L"Columns", DISPATCH_PROPERTYGET, 0, 0},
-                                                    {L"Count", DISPATCH_PROPERTYGET, 0, 0},
-                                                    {L"Text", DISPATCH_PROPERTYGET, 0, 0},
-                                                    {L"Value2", DISPATCH_PROPERTYGET | DISPATCH_PROPERTYPUT, 0, 0},
-                                                    {L"NumberFormat", DISPATCH_PROPERTYPUT, 0, 0}};
+        static const std::vector<Member> members = {
+            {L"Item", DISPATCH_PROPERTYGET, 1, 2},
+            {L"Rows", DISPATCH_PROPERTYGET, 0, 0},
+            {L"Columns", DISPATCH_PROPERTYGET, 0, 0},
+            {L"Count", DISPATCH_PROPERTYGET, 0, 0},
+            {L"Text", DISPATCH_PROPERTYGET, 0, 0},
+            {L"Value2", DISPATCH_PROPERTYGET | DISPATCH_PROPERTYPUT, 0, 0},
+            {L"NumberFormat", DISPATCH_PROPERTYPUT, 0, 0}};
         return members;
     }
 
@@ -532,7 +540,8 @@ protected:
             return Item(args, answer);
         case kRows:
         case kColumns:
-            Answer(answer, new RangeObject(m_app, m_sheet, m_area, index == kRows ? Kind::rows : Kind::columns));
+            Answer(answer,
+                   new RangeObject(m_app, m_sheet, m_area, index == kRows ? Kind::rows : Kind::columns));
             return {};
         case kCount:
             return Count(answer);
@@ -579,9 +588,10 @@ private:
 
     Fault Count(VARIANT& answer)
     {
-        const long long count = m_kind == Kind::rows      ? m_area.Rows()
-                                : m_kind == Kind::columns ? m_area.Columns()
-                                                          : static_cast<long long>(m_area.Rows()) * m_area.Columns();
+        const long long count = m_kind == Kind::rows ? m_area.Rows()
+                                : m_kind == Kind::columns
+                                    ? m_area.Columns()
+                                    : static_cast<long long>(m_area.Rows()) * m_area.Columns();
         if (count > LONG_MAX)
             return Status(DISP_E_OVERFLOW);
         Answer(answer, static_cast<long>(count));
@@ -695,10 +705,11 @@ protected:
     };
     const std::vector<Member>& Members() const override
     {
-        static const std::vector<Member> members = {{L"Name", DISPATCH_PROPERTYGET | DISPATCH_PROPERTYPUT, 0, 0},
-                                                    {L"Cells", DISPATCH_PROPERTYGET, 0, 0},
-                                                    {L"Range", DISPATCH_PROPERTYGET, 1, 2},
-                                                    {L"UsedRange", DISPATCH_PROPERTYGET, 0, 0}};
+        static const std::vector<Member> members = {
+            {L"Name", DISPATCH_PROPERTYGET | DISPATCH_PROPERTYPUT, 0, 0},
+            {L"Cells", DISPATCH_PROPERTYGET, 0, 0},
+            {L"Range", DISPATCH_PROPERTYGET, 1, 2},
+            {L"UsedRange", DISPATCH_PROPERTYGET, 0, 0}};
         return members;
     }
 
@@ -759,8 +770,9 @@ private:
         second = first;
         if (!args.Missing(1) && !ParseAreaReference(args.Text(1), second))
             return Described(L"Method 'Range' failed: bad reference.");
-        Answer(answer, NewRange(Area{std::min(first.top, second.top), std::min(first.left, second.left),
-                                     std::max(first.bottom, second.bottom), std::max(first.right, second.right)}));
+        Answer(answer,
+               NewRange(Area{std::min(first.top, second.top), std::min(first.left, second.left),
+                             std::max(first.bottom, second.bottom), std::max(first.right, second.right)}));
         return {};
     }
 
@@ -776,8 +788,8 @@ private:
             if (!any)
                 area = {at.first, at.second, at.first, at.second};
             any = true;
-            area = {std::min(area.top, at.first), std::min(area.left, at.second), std::max(area.bottom, at.first),
-                    std::max(area.right, at.second)};
+            area = {std::min(area.top, at.first), std::min(area.left, at.second),
+                    std::max(area.bottom, at.first), std::max(area.right, at.second)};
         }
         return area;
     }
@@ -1103,7 +1115,8 @@ public:
 Factory factory;
 } // namespace
 
-extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv)
+extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
+    DllGetClassObject(REFCLSID clsid, REFIID riid, void** ppv)
 {
     if (ppv == nullptr)
         return E_POINTER;
@@ -1118,10 +1131,22 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllCanUnloadNow()
     return liveObjects == 0 && serverLocks == 0 ? S_OK : S_FALSE;
 }
 
-LONG ExcelTestLiveObjects() { return liveObjects; }
+LONG ExcelTestLiveObjects()
+{
+    return liveObjects;
+}
 
-const wchar_t* ExcelTestCallLog() { return callLog.c_str(); }
+const wchar_t* ExcelTestCallLog()
+{
+    return callLog.c_str();
+}
 
-void ExcelTestResetLog() { callLog.clear(); }
+void ExcelTestResetLog()
+{
+    callLog.clear();
+}
 
-void ExcelTestAddAnswersNothing(BOOL on) { addAnswersNothing = on != FALSE; }
+void ExcelTestAddAnswersNothing(BOOL on)
+{
+    addAnswersNothing = on != FALSE;
+}
