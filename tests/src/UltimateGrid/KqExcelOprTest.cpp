@@ -8,6 +8,7 @@
 #include "ScratchFolder.h"
 #include "UiTest.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -317,6 +318,85 @@ TEST_F(KqExcelOprTest, TheDriverRefusesUnknownMembersAndWrongInvokeKinds)
     books.ReleaseDispatch();
     app.ReleaseDispatch();
     EXPECT_EQ(0, ExcelTestLiveObjects());
+}
+
+// The thread's message filter as COM sees it (the one that CoRegisterMessageFilter holds).
+IMessageFilter* RegisteredFilter()
+{
+    IMessageFilter* filter = nullptr;
+    CoRegisterMessageFilter(nullptr, &filter);
+    CoRegisterMessageFilter(filter, nullptr);
+    if (filter != nullptr)
+        filter->Release();
+    return filter;
+}
+
+TEST_F(KqExcelOprTest, StartingExcelMakesTheThreadWaitForABusyExcelWithoutAsking)
+{
+    constexpr DWORD kLongWaitMs = 600000;
+    IMessageFilter* filter = RegisteredFilter();
+    ASSERT_NE(nullptr, filter);
+    {
+        // The framework's defaults: a server busy for long makes the user choose; cancelling cancels.
+        kqtest::MessageBoxWatcher boxes(IDCANCEL);
+        EXPECT_EQ(static_cast<DWORD>(-1),
+                  filter->RetryRejectedCall(nullptr, kLongWaitMs, SERVERCALL_RETRYLATER));
+        EXPECT_EQ(1u, boxes.Count());
+    }
+    CKqExcelOpr excel;
+    ASSERT_TRUE(excel.StartExcelEx());
+    {
+        kqtest::MessageBoxWatcher boxes(IDCANCEL);
+        EXPECT_EQ(0u, filter->RetryRejectedCall(nullptr, kLongWaitMs, SERVERCALL_RETRYLATER))
+            << "retried at once";
+        EXPECT_EQ(static_cast<DWORD>(-1), filter->RetryRejectedCall(nullptr, 0, SERVERCALL_REJECTED));
+        EXPECT_EQ(static_cast<DWORD>(PENDINGMSG_WAITDEFPROCESS),
+                  filter->MessagePending(nullptr, kLongWaitMs, PENDINGTYPE_TOPLEVEL));
+        EXPECT_EQ(0u, boxes.Count()) << "neither the busy nor the not-responding dialog";
+    }
+    // While the thread is busy, calls into it are told to come back later.
+    AfxOleGetMessageFilter()->BeginBusyState();
+    EXPECT_EQ(static_cast<DWORD>(SERVERCALL_RETRYLATER),
+              filter->HandleInComingCall(CALLTYPE_TOPLEVEL, nullptr, 0, nullptr));
+    AfxOleGetMessageFilter()->EndBusyState();
+    EXPECT_EQ(static_cast<DWORD>(SERVERCALL_ISHANDLED),
+              filter->HandleInComingCall(CALLTYPE_TOPLEVEL, nullptr, 0, nullptr));
+    excel.ReleaseExcel();
+    EXPECT_EQ(0, ExcelTestLiveObjects());
+}
+
+// Run only as the child process of the test below.
+TEST(KqExcelOprStartTest, DISABLED_StartExcelInChild)
+{
+    // Exit codes other than StartExcel's 1 tell the parent what went wrong here.
+    constexpr int kNoOle = 3;
+    if (!AfxOleInit())
+        std::exit(kNoOle);
+    kqtest::MessageBoxWatcher boxes;
+    CKqExcelOpr excel;
+    excel.StartExcel();
+    // Reaching this line means the process was not ended.
+    std::exit(0);
+}
+
+TEST(KqExcelOprStartTest, StartExcelEndsTheProcessWithCodeOneWhenExcelCannotBeCreated)
+{
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::wstring command =
+        std::wstring(L"\"") + program +
+        L"\" --gtest_also_run_disabled_tests --gtest_filter=KqExcelOprStartTest.DISABLED_StartExcelInChild";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &process));
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process.hProcess, 60000));
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(1u, code);
 }
 
 TEST(KqExcelOprStartTest, ExcelThatCannotBeCreatedIsReportedAndFails)
