@@ -10,9 +10,9 @@ namespace
 {
 enum Member : DISPID
 {
-    kEcho = 1,     // records its arguments and answers with `answer`
-    kDescribed,    // fails with a description that is filled in on demand
-    kStatusOnly    // fails with a status code alone
+    kEcho = 1,  // records its arguments and answers with `answer`
+    kDescribed, // fails with a description that is filled in on demand
+    kStatusOnly // fails with a status code alone
 };
 
 class Recorder final : public IDispatch
@@ -55,10 +55,13 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override
+    {
+        return E_NOTIMPL;
+    }
 
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD wFlags, DISPPARAMS* params, VARIANT* result,
-                                     EXCEPINFO* excep, UINT*) override
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD wFlags, DISPPARAMS* params,
+                                     VARIANT* result, EXCEPINFO* excep, UINT*) override
     {
         flags = wFlags;
         Forget();
