@@ -27,7 +27,7 @@ public:
     virtual void EndBusyState();
     /// SERVERCALL_RETRYLATER or SERVERCALL_REJECTED; the default is SERVERCALL_RETRYLATER.
     void SetBusyReply(SERVERCALL nBusyReply);
-    /// Milliseconds before a call rejected as busy is tried again (0, the default: at once).
+    /// Milliseconds before a call rejected as busy is tried again (100 unless set; below 100, at once).
     void SetRetryReply(DWORD nRetryReply = 0);
     /// Milliseconds that a call may wait for its reply before the not-responding dialog appears;
     /// (DWORD)-1 never shows it. The default is 8000.

@@ -6,6 +6,8 @@
 namespace
 {
 constexpr DWORD kDefaultPendingDelayMs = 8000;
+// A busy server is asked again after this long, so that waiting for it does not keep a processor busy.
+constexpr DWORD kDefaultRetryDelayMs = 100;
 constexpr DWORD kNever = static_cast<DWORD>(-1);
 // What RetryRejectedCall answers to cancel the call.
 constexpr DWORD kCancelCall = static_cast<DWORD>(-1);
@@ -62,8 +64,9 @@ private:
 
 COleMessageFilter::COleMessageFilter()
     : m_filter(new Filter(*this)), m_previous(nullptr), m_bRegistered(FALSE), m_nBusyCount(0),
-      m_nBusyReply(SERVERCALL_RETRYLATER), m_nRetryReply(0), m_nTimeout(kDefaultPendingDelayMs),
-      m_bEnableBusy(TRUE), m_bEnableNotResponding(TRUE), m_bUnblocking(FALSE), m_bToldNotResponding(FALSE)
+      m_nBusyReply(SERVERCALL_RETRYLATER), m_nRetryReply(kDefaultRetryDelayMs),
+      m_nTimeout(kDefaultPendingDelayMs), m_bEnableBusy(TRUE), m_bEnableNotResponding(TRUE),
+      m_bUnblocking(FALSE), m_bToldNotResponding(FALSE)
 {
 }
 

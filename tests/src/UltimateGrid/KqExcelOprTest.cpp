@@ -347,8 +347,8 @@ TEST_F(KqExcelOprTest, StartingExcelMakesTheThreadWaitForABusyExcelWithoutAsking
     ASSERT_TRUE(excel.StartExcelEx());
     {
         kqtest::MessageBoxWatcher boxes(IDCANCEL);
-        EXPECT_EQ(0u, filter->RetryRejectedCall(nullptr, kLongWaitMs, SERVERCALL_RETRYLATER))
-            << "retried at once";
+        EXPECT_EQ(100u, filter->RetryRejectedCall(nullptr, kLongWaitMs, SERVERCALL_RETRYLATER))
+            << "asked again after the framework's delay, without a dialog";
         EXPECT_EQ(static_cast<DWORD>(-1), filter->RetryRejectedCall(nullptr, 0, SERVERCALL_REJECTED));
         EXPECT_EQ(static_cast<DWORD>(PENDINGMSG_WAITDEFPROCESS),
                   filter->MessagePending(nullptr, kLongWaitMs, PENDINGTYPE_TOPLEVEL));
