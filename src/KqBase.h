@@ -25,3 +25,4 @@
 #include "KqBaseCls/diagnostics/KQTryCatch.h"
 #include "KqBaseCls/diagnostics/Dialog_KQNetError.h"
 #include "KqBaseCls/diagnostics/Dialog_MemoryWatch.h"
+#include "UltimateGrid/KqExcelOpr.h"
