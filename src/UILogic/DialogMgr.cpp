@@ -67,7 +67,8 @@ void CDialogMgr::CreateGripper()
     normal.OffsetRect(client.right - normal.right, client.bottom - normal.bottom);
     m_StatGripper.SetWindowPlacement(&placement);
     m_StatGripper.ShowWindow(SW_SHOW);
-    ::SetWindowPos(m_StatGripper.GetSafeHwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowPos(m_StatGripper.GetSafeHwnd(), HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CDialogMgr::OnSize(UINT nType, int cx, int cy)

@@ -15,7 +15,8 @@ class AFX_EXT_CLASS CDialogMgr : public CDialog_Common, protected CLayoutMgr
 
 public:
     /// A null or empty section: no placement is loaded or saved.
-    CDialogMgr(UINT nIDTemplate, CWnd* pParent = nullptr, LPCTSTR lpszSection = nullptr, bool bGripper = true);
+    CDialogMgr(UINT nIDTemplate, CWnd* pParent = nullptr, LPCTSTR lpszSection = nullptr,
+               bool bGripper = true);
     ~CDialogMgr() override;
 
     /// Loads the placement (with a section), then creates the grip. Always TRUE.

@@ -61,7 +61,8 @@ CSize WindowSize(HWND hWnd)
 HWND DialogItem(CLayoutMgr* pMgr, UINT nID)
 {
     CWnd* pWnd = pMgr != nullptr ? pMgr->GetWnd() : nullptr;
-    return pWnd != nullptr && ::IsWindow(pWnd->GetSafeHwnd()) ? ::GetDlgItem(pWnd->GetSafeHwnd(), nID) : nullptr;
+    return pWnd != nullptr && ::IsWindow(pWnd->GetSafeHwnd()) ? ::GetDlgItem(pWnd->GetSafeHwnd(), nID)
+                                                              : nullptr;
 }
 
 /// The frame that a tab control adds round its display area.
@@ -242,7 +243,8 @@ bool CLayoutMgr::CPane::addItemSpaceBetween(CWnd* pWndFirst, CWnd* pWndSecond)
     const Axis along = AlongOf(m_Orientation);
     const int distance = along.lo(b) - along.hi(a);
     const int size = distance >= 0 ? distance - kSpaceBetweenShrink : along.lo(b) - along.lo(a);
-    return Append(new CPaneItem(paneNull, m_pMgr, along.fixed(), along.horz ? size : 0, along.horz ? 0 : size, 0, 0));
+    return Append(
+        new CPaneItem(paneNull, m_pMgr, along.fixed(), along.horz ? size : 0, along.horz ? 0 : size, 0, 0));
 }
 
 bool CLayoutMgr::CPane::addItemSpaceBetween(UINT nIDFirst, UINT nIDSecond)
@@ -258,7 +260,8 @@ bool CLayoutMgr::CPane::addItemSpaceLike(CWnd* pWnd)
         return false;
     const CSize own = WindowSize(hWnd);
     const Axis along = AlongOf(m_Orientation);
-    return Append(new CPaneItem(paneNull, m_pMgr, along.fixed(), along.horz ? own.cx : 0, along.horz ? 0 : own.cy, 0, 0));
+    return Append(new CPaneItem(paneNull, m_pMgr, along.fixed(), along.horz ? own.cx : 0,
+                                along.horz ? 0 : own.cy, 0, 0));
 }
 
 bool CLayoutMgr::CPane::addItemSpaceLike(UINT nID)
@@ -404,7 +407,8 @@ bool CLayoutMgr::CPane::resizeTo(CRect& rc)
 
 // ---------------------------------------------------------------- tab and frame panes
 
-CLayoutMgr::CPaneTab::CPaneTab(CTabCtrl* pTab, CLayoutMgr* pMgr, layOrientation orientation, int gap, int margin)
+CLayoutMgr::CPaneTab::CPaneTab(CTabCtrl* pTab, CLayoutMgr* pMgr, layOrientation orientation, int gap,
+                               int margin)
     : CPane(pMgr, orientation, gap, margin), m_pTab(pTab)
 {
 }
@@ -459,8 +463,8 @@ bool CLayoutMgr::CPaneTab::resizeTo(CRect& rc)
     return CPane::resizeTo(rc);
 }
 
-CLayoutMgr::CPaneCtrl::CPaneCtrl(CWnd* pCtrl, CLayoutMgr* pMgr, layOrientation orientation, int gap, int margin,
-                                 int sizeTopExtra)
+CLayoutMgr::CPaneCtrl::CPaneCtrl(CWnd* pCtrl, CLayoutMgr* pMgr, layOrientation orientation, int gap,
+                                 int margin, int sizeTopExtra)
     : CPane(pMgr, orientation, gap, margin), m_hwndCtrl(pCtrl != nullptr ? pCtrl->GetSafeHwnd() : nullptr),
       m_sizeTopExtra(sizeTopExtra)
 {
@@ -542,7 +546,8 @@ void CLayoutMgr::UpdateLayout()
             window.bottom = window.top + maximum.cy;
         // A child dialog's window rectangle is moved in its parent's client coordinates.
         if (m_pWnd->GetStyle() & WS_CHILD)
-            ::MapWindowPoints(nullptr, ::GetParent(m_pWnd->GetSafeHwnd()), reinterpret_cast<LPPOINT>(&window), 2);
+            ::MapWindowPoints(nullptr, ::GetParent(m_pWnd->GetSafeHwnd()), reinterpret_cast<LPPOINT>(&window),
+                              2);
         m_pWnd->MoveWindow(&window, TRUE);
     }
     CRect rc = GetRect();

@@ -156,8 +156,7 @@ public:
     class AFX_EXT_CLASS CPaneTab : public CPane
     {
     public:
-        CPaneTab(CTabCtrl* pTab, CLayoutMgr* pMgr, layOrientation orientation, int gap = 5,
-                 int margin = 0);
+        CPaneTab(CTabCtrl* pTab, CLayoutMgr* pMgr, layOrientation orientation, int gap = 5, int margin = 0);
 
         int getConstrainHorz(int s) override;
         int getConstrainVert(int s) override;
@@ -178,10 +177,10 @@ public:
     class AFX_EXT_CLASS CPaneCtrl : public CPane
     {
     public:
-        CPaneCtrl(CWnd* pCtrl, CLayoutMgr* pMgr, layOrientation orientation, int gap = 5,
-                  int margin = 0, int sizeTopExtra = 0);
-        CPaneCtrl(UINT nID, CLayoutMgr* pMgr, layOrientation orientation, int gap = 5,
-                  int margin = 0, int sizeTopExtra = 0);
+        CPaneCtrl(CWnd* pCtrl, CLayoutMgr* pMgr, layOrientation orientation, int gap = 5, int margin = 0,
+                  int sizeTopExtra = 0);
+        CPaneCtrl(UINT nID, CLayoutMgr* pMgr, layOrientation orientation, int gap = 5, int margin = 0,
+                  int sizeTopExtra = 0);
 
         int getMinConstrainVert() override;
         int getMaxConstrainVert() override;

@@ -103,8 +103,8 @@ TEST_F(PaneTest, PaneLimitsAddGapsAndMarginsAndAnEmptyPaneHasNoMaximum)
 TEST_F(PaneTest, SpacersMeasureTheControls)
 {
     Control(101, CRect(10, 10, 60, 30));
-    Control(102, CRect(80, 10, 140, 30));  // 20 right of 101
-    Control(103, CRect(30, 40, 90, 60));   // starts 30 left of 101's right edge
+    Control(102, CRect(80, 10, 140, 30)); // 20 right of 101
+    Control(103, CRect(30, 40, 90, 60));  // starts 30 left of 101's right edge
     ProbePane pane(&mgr, Mgr::HORIZONTAL, 0, 0);
     ASSERT_TRUE(pane.addItemSpaceBetween(101u, 102u));
     ASSERT_TRUE(pane.addItemSpaceBetween(101u, 103u));
@@ -159,28 +159,60 @@ TEST_F(PaneTest, ResizeToPlacesTheControlsAsTheWorkedExamplesSay)
     using T = std::tuple<UINT, int, int>;
     const UINT fixedH = Mgr::LAY_FIXED_HORZ, percentH = Mgr::LAY_PERCENT_HORZ;
     const std::vector<Placement> examples = {
-        {"fixed and two greedy", Mgr::HORIZONTAL, 5, 5, CRect(0, 0, 300, 40),
+        {"fixed and two greedy",
+         Mgr::HORIZONTAL,
+         5,
+         5,
+         CRect(0, 0, 300, 40),
          {T{fixedH, 100, 5}, T{0, 0, 5}, T{0, 0, 5}},
          {CRect(5, 5, 105, 35), CRect(110, 5, 200, 35), CRect(205, 5, 295, 35)}},
-        {"three greedy", Mgr::HORIZONTAL, 0, 0, CRect(0, 0, 100, 20),
+        {"three greedy",
+         Mgr::HORIZONTAL,
+         0,
+         0,
+         CRect(0, 0, 100, 20),
          {T{0, 0, 5}, T{0, 0, 5}, T{0, 0, 5}},
          {CRect(0, 0, 33, 20), CRect(33, 0, 66, 20), CRect(66, 0, 100, 20)}},
-        {"greedy with a minimum", Mgr::HORIZONTAL, 0, 0, CRect(0, 0, 100, 20),
+        {"greedy with a minimum",
+         Mgr::HORIZONTAL,
+         0,
+         0,
+         CRect(0, 0, 100, 20),
          {T{0, 0, 60}, T{0, 0, 5}, T{0, 0, 5}},
          {CRect(0, 0, 60, 20), CRect(60, 0, 79, 20), CRect(79, 0, 100, 20)}},
-        {"two halves", Mgr::HORIZONTAL, 10, 0, CRect(0, 0, 210, 20),
+        {"two halves",
+         Mgr::HORIZONTAL,
+         10,
+         0,
+         CRect(0, 0, 210, 20),
          {T{percentH, 50, 5}, T{percentH, 50, 5}},
          {CRect(0, 0, 100, 20), CRect(110, 0, 210, 20)}},
-        {"stacked mirror", Mgr::VERTICAL, 5, 5, CRect(0, 0, 40, 300),
+        {"stacked mirror",
+         Mgr::VERTICAL,
+         5,
+         5,
+         CRect(0, 0, 40, 300),
          {T{Mgr::LAY_FIXED_VERT, 100, 5}, T{0, 0, 5}, T{0, 0, 5}},
          {CRect(5, 5, 35, 105), CRect(5, 110, 35, 200), CRect(5, 205, 35, 295)}},
-        {"percent below its minimum takes from greedy space", Mgr::HORIZONTAL, 0, 0, CRect(0, 0, 200, 20),
+        {"percent below its minimum takes from greedy space",
+         Mgr::HORIZONTAL,
+         0,
+         0,
+         CRect(0, 0, 200, 20),
          {T{percentH, 10, 100}, T{percentH, 30, 50}, T{0, 0, 5}},
          {CRect(0, 0, 100, 20), CRect(100, 0, 150, 20), CRect(150, 0, 200, 20)}},
-        {"percent below its minimum takes from its percent siblings", Mgr::HORIZONTAL, 0, 0,
-         CRect(0, 0, 200, 20), {T{percentH, 10, 50}, T{percentH, 30, 5}, T{0, 0, 5}},
+        {"percent below its minimum takes from its percent siblings",
+         Mgr::HORIZONTAL,
+         0,
+         0,
+         CRect(0, 0, 200, 20),
+         {T{percentH, 10, 50}, T{percentH, 30, 5}, T{0, 0, 5}},
          {CRect(0, 0, 50, 20), CRect(50, 0, 80, 20), CRect(80, 0, 200, 20)}},
-        {"fixed children overflow a small cell", Mgr::HORIZONTAL, 5, 0, CRect(0, 0, 100, 20),
+        {"fixed children overflow a small cell",
+         Mgr::HORIZONTAL,
+         5,
+         0,
+         CRect(0, 0, 100, 20),
          {T{fixedH, 80, 5}, T{fixedH, 80, 5}, T{0, 0, 5}},
          {CRect(0, 0, 80, 20), CRect(85, 0, 165, 20), CRect(170, 0, 175, 20)}},
     };
@@ -195,12 +227,14 @@ TEST_F(PaneTest, ResizeToPlacesTheControlsAsTheWorkedExamplesSay)
             // A fixed control keeps its own length in its cell, so it is made that long.
             const int own = (mode & (Mgr::LAY_FIXED_HORZ | Mgr::LAY_FIXED_VERT)) ? size : 10;
             controls.push_back(Control(++id, horz ? CRect(0, 0, own, 10) : CRect(0, 0, 10, own)));
-            pane.addItem(id, mode, horz ? size : 10, horz ? 10 : size, horz ? minimum : 0, horz ? 0 : minimum);
+            pane.addItem(id, mode, horz ? size : 10, horz ? 10 : size, horz ? minimum : 0,
+                         horz ? 0 : minimum);
         }
         CRect rc = example.area;
         EXPECT_TRUE(pane.resizeTo(rc));
         for (size_t i = 0; i < controls.size(); ++i)
-            EXPECT_EQ(example.expected[i], kqtest::RectInParent(controls[i])) << example.name << " child " << i;
+            EXPECT_EQ(example.expected[i], kqtest::RectInParent(controls[i]))
+                << example.name << " child " << i;
         for (HWND control : controls)
             ::DestroyWindow(control);
     }
@@ -260,10 +294,15 @@ void Grow(std::mt19937& random, Mgr& mgr, Mgr::CPane& pane, CWnd& host, UINT& id
         else
         {
             kqtest::MakeControl(host, ++id, CRect(0, 0, 1 + size(random), 1 + size(random)));
-            const UINT modes[] = {0, Mgr::LAY_FIXED_HORZ, Mgr::LAY_PERCENT_HORZ, Mgr::LAY_FIXED_VERT,
-                                  Mgr::LAY_PERCENT_VERT | Mgr::LAY_FIXED_HORZ, Mgr::LAY_PERCENT_HORZ | Mgr::LAY_PERCENT_VERT};
+            const UINT modes[] = {0,
+                                  Mgr::LAY_FIXED_HORZ,
+                                  Mgr::LAY_PERCENT_HORZ,
+                                  Mgr::LAY_FIXED_VERT,
+                                  Mgr::LAY_PERCENT_VERT | Mgr::LAY_FIXED_HORZ,
+                                  Mgr::LAY_PERCENT_HORZ | Mgr::LAY_PERCENT_VERT};
             const UINT align = static_cast<UINT>(kind(random)) << 4;
-            pane.addItem(id, modes[k % 6] | align, percent(random), percent(random), size(random) - 1, size(random) - 1);
+            pane.addItem(id, modes[k % 6] | align, percent(random), percent(random), size(random) - 1,
+                         size(random) - 1);
         }
     }
 }
