@@ -169,8 +169,8 @@ TEST(CDialogMgr, TheGripSitsInTheCornerAndRaisesTheLayoutRectangle)
     ASSERT_TRUE(::IsWindow(dialog.Grip().GetSafeHwnd()));
     EXPECT_EQ(0xFFFF, dialog.Grip().GetDlgCtrlID());
     BITMAP bitmap{};
-    ::GetObject(reinterpret_cast<HBITMAP>(dialog.Grip().SendMessage(STM_GETIMAGE, IMAGE_BITMAP)), sizeof bitmap,
-                &bitmap);
+    ::GetObject(reinterpret_cast<HBITMAP>(dialog.Grip().SendMessage(STM_GETIMAGE, IMAGE_BITMAP)),
+                sizeof bitmap, &bitmap);
     ASSERT_GT(bitmap.bmHeight, 0);
     for (CSize size : {CSize(300, 200), CSize(520, 380)})
     {
@@ -179,7 +179,8 @@ TEST(CDialogMgr, TheGripSitsInTheCornerAndRaisesTheLayoutRectangle)
         const CRect grip = kqtest::RectInParent(dialog.Grip());
         EXPECT_EQ(client.BottomRight(), grip.BottomRight());
         EXPECT_EQ(client.bottom - (grip.Height() - 5), dialog.GetRect().bottom);
-        EXPECT_EQ(client.bottom - (grip.Height() - 5) - 5, dialog.layouts.back().bottom) << "the border inset";
+        EXPECT_EQ(client.bottom - (grip.Height() - 5) - 5, dialog.layouts.back().bottom)
+            << "the border inset";
         EXPECT_EQ(client.right - 5, dialog.layouts.back().right);
     }
     const size_t layouts = dialog.layouts.size();
@@ -191,7 +192,8 @@ TEST(CDialogMgr, TheGripSitsInTheCornerAndRaisesTheLayoutRectangle)
 TEST(CDialogMgr, AHiddenDialogIsLaidOutWithoutSetRedrawAVisibleOneBetweenOffAndOn)
 {
     TestDialog dialog(nullptr, true);
-    dialog.makeRoot = [](TestDialog& d) {
+    dialog.makeRoot = [](TestDialog& d)
+    {
         auto* root = new Mgr::CPane(d.Manager(), Mgr::VERTICAL, 5, 0);
         kqtest::MakeControl(d, 10, CRect(0, 0, 100, 24), L"EDIT", L"梁截面尺寸", WS_BORDER);
         kqtest::MakeControl(d, 11, CRect(0, 0, 100, 100), L"LISTBOX", L"", WS_BORDER);
@@ -287,9 +289,8 @@ TEST(CDialogMgr, TheTreeIsFreedOnceWhenTheParentDestroysTheDialog)
     freed = 0;
     {
         TestDialog page(nullptr, true);
-        page.makeRoot = [](TestDialog&) {
-            return CKQMemoryManager::Instance()->AddMemoryInfo(new Counted, ".\\Test", __LINE__);
-        };
+        page.makeRoot = [](TestDialog&)
+        { return CKQMemoryManager::Instance()->AddMemoryInfo(new Counted, ".\\Test", __LINE__); };
         ASSERT_TRUE(page.Open(&host, WS_CHILD | DS_SETFONT));
         host.DestroyWindow();
         EXPECT_EQ(1, freed);
