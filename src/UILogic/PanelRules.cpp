@@ -20,7 +20,8 @@ int CentredStart(Span parent, int extent)
 }
 } // namespace
 
-Span AnchorSpan(Span parent, int marginNear, int marginFar, int extent, int minimum, int maximum, AnchorRule rule)
+Span AnchorSpan(Span parent, int marginNear, int marginFar, int extent, int minimum, int maximum,
+                AnchorRule rule)
 {
     Span span{};
     if (rule.centred)
@@ -57,10 +58,11 @@ Span AnchorSpan(Span parent, int marginNear, int marginFar, int extent, int mini
     return span;
 }
 
-void SplitSpans(Span& first, Span& second, int splitter, int extent, double ratio, int minFirst, int minSecond,
-                FixedPane fixed)
+void SplitSpans(Span& first, Span& second, int splitter, int extent, double ratio, int minFirst,
+                int minSecond, FixedPane fixed)
 {
-    auto secondKeepsItsMinimum = [&] {
+    auto secondKeepsItsMinimum = [&]
+    {
         if (second.extent() < minSecond)
         {
             second.lo = second.hi - minSecond;

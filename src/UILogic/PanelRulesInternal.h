@@ -17,16 +17,17 @@ struct Span
 /// Which edges of its parent a panel follows along one axis.
 struct AnchorRule
 {
-    bool nearEdge;    ///< keeps its distance to the parent's near edge
-    bool farEdge;     ///< keeps its distance to the parent's far edge
-    bool centred;     ///< centred in the parent; wins over the edges
-    bool priorityFar; ///< stretched and clamped: the near edge moves, the far margin stays
+    bool nearEdge;            ///< keeps its distance to the parent's near edge
+    bool farEdge;             ///< keeps its distance to the parent's far edge
+    bool centred;             ///< centred in the parent; wins over the edges
+    bool priorityFar;         ///< stretched and clamped: the near edge moves, the far margin stays
     bool clampOneEdge = true; ///< a panel on one edge only is held to its minimum and maximum
 };
 
 /// Where an anchored panel of length `extent` goes in `parent`, with the margins recorded when it
 /// was added and its minimum and maximum length. A clamped panel may stick out of its parent.
-Span AnchorSpan(Span parent, int marginNear, int marginFar, int extent, int minimum, int maximum, AnchorRule rule);
+Span AnchorSpan(Span parent, int marginNear, int marginFar, int extent, int minimum, int maximum,
+                AnchorRule rule);
 
 /// Which pane of a split container keeps its length as the container is resized.
 enum class FixedPane
@@ -39,7 +40,7 @@ enum class FixedPane
 /// The two panes of a split container along its split axis. With no fixed pane the first pane
 /// takes `ratio` of `extent` (truncated) and both are held to their minimums, the second pane's
 /// winning when both cannot be met; a fixed pane keeps its length while the other can.
-void SplitSpans(Span& first, Span& second, int splitter, int extent, double ratio, int minFirst, int minSecond,
-                FixedPane fixed);
+void SplitSpans(Span& first, Span& second, int splitter, int extent, double ratio, int minFirst,
+                int minSecond, FixedPane fixed);
 
 } // namespace KqLayout

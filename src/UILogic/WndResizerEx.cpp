@@ -47,8 +47,8 @@ BOOL CWndResizerEx::Hook(CWnd* pParent)
     gripper->m_bVisible = FALSE;
     m_pRootPanel.AddChild(gripper);
     WndResizerData.SetAt(pParent->GetSafeHwnd(), this);
-    m_pfnWndProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtr(pParent->GetSafeHwnd(), GWLP_WNDPROC,
-                                                                reinterpret_cast<LONG_PTR>(&WindowProc)));
+    m_pfnWndProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtr(pParent->GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
     return TRUE;
 }
 
@@ -149,7 +149,8 @@ void CWndResizerEx::GetTrueClientRect(CWnd* pWnd, CRect* prc)
         LONG CRect::*edge;
         bool horz;
     };
-    const Bar bars[] = {{WS_HSCROLL, SB_HORZ, &CRect::right, true}, {WS_VSCROLL, SB_VERT, &CRect::bottom, false}};
+    const Bar bars[] = {{WS_HSCROLL, SB_HORZ, &CRect::right, true},
+                        {WS_VSCROLL, SB_VERT, &CRect::bottom, false}};
     for (const Bar& b : bars)
     {
         if (!(style & b.style))
@@ -241,14 +242,16 @@ void CWndResizerEx::OnSizing(UINT fwSide, LPRECT pRect)
     const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(hWnd, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(::GetWindowLongPtr(hWnd, GWL_EXSTYLE));
     const BOOL menu = ::GetMenu(hWnd) != nullptr;
-    auto windowSize = [&](CSize client) {
+    auto windowSize = [&](CSize client)
+    {
         CRect rc(0, 0, client.cx, client.cy);
         ::AdjustWindowRectEx(&rc, style, menu, exStyle);
         return rc.Size();
     };
     const CSize minimum = windowSize(m_pRootPanel.MinSize), maximum = windowSize(m_pRootPanel.MaxSize);
     // Each dragged edge moves to keep the width (or height) within the limits.
-    auto hold = [](LONG& moving, LONG fixed, int sign, int minExtent, int maxExtent) {
+    auto hold = [](LONG& moving, LONG fixed, int sign, int minExtent, int maxExtent)
+    {
         const int extent = sign * (moving - fixed);
         if (extent < minExtent)
             moving = fixed + sign * minExtent;
@@ -346,8 +349,8 @@ void CWndResizerEx::OnMouseMove(UINT nFlags, CPoint point)
         {
             m_pHookedWnd->SetCapture();
             auto* container = static_cast<CSplitContainer*>(m_pSplitterPanel->Parent);
-            m_hOldCursor =
-                ::SetCursor(::LoadCursor(nullptr, container->GetOrientation() == 1 ? IDC_SIZEWE : IDC_SIZENS));
+            m_hOldCursor = ::SetCursor(
+                ::LoadCursor(nullptr, container->GetOrientation() == 1 ? IDC_SIZEWE : IDC_SIZENS));
         }
     }
     if (m_pSplitterPanel != nullptr && (nFlags & MK_LBUTTON))

@@ -347,7 +347,8 @@ private:
     CFlowLayoutPanel* FindFlowPanel(LPCTSTR name);
     CGripperPanel* FindGrip();
     template <class Panel> BOOL AddNamedPanel(LPCTSTR panelName, const CRect* prcPanel);
-    template <class Panel> BOOL AddNamedPanel(LPCTSTR panelName, const CUIntArray* parrID, BOOL bSetAsChildren);
+    template <class Panel>
+    BOOL AddNamedPanel(LPCTSTR panelName, const CUIntArray* parrID, BOOL bSetAsChildren);
 
     CWnd* m_pHookedWnd = nullptr;
     CRootPanel m_pRootPanel;

@@ -31,12 +31,12 @@ KqLayout::AnchorRule RuleOf(UINT anchor, bool horz)
 /// Places an anchored child inside parent by its margins and limits.
 void PlaceAnchored(R::CPanel& child, const CRect& parent)
 {
-    const KqLayout::Span x = KqLayout::AnchorSpan({parent.left, parent.right}, child.LeftOffset, child.RightOffset,
-                                                  child.Width(), child.MinSize.cx, child.MaxSize.cx,
-                                                  RuleOf(child.Anchor, true));
-    const KqLayout::Span y = KqLayout::AnchorSpan({parent.top, parent.bottom}, child.TopOffset, child.BottomOffset,
-                                                  child.Height(), child.MinSize.cy, child.MaxSize.cy,
-                                                  RuleOf(child.Anchor, false));
+    const KqLayout::Span x =
+        KqLayout::AnchorSpan({parent.left, parent.right}, child.LeftOffset, child.RightOffset, child.Width(),
+                             child.MinSize.cx, child.MaxSize.cx, RuleOf(child.Anchor, true));
+    const KqLayout::Span y =
+        KqLayout::AnchorSpan({parent.top, parent.bottom}, child.TopOffset, child.BottomOffset, child.Height(),
+                             child.MinSize.cy, child.MaxSize.cy, RuleOf(child.Anchor, false));
     child.SetRect(x.lo, y.lo, x.hi, y.hi);
 }
 
@@ -181,8 +181,8 @@ CString CWndResizerEx::CPanel::ToString()
     CString line;
     line.Format(L"Name(%s), Type(%s), Anchor(%d), Size(w:%d, h:%d), Area(l:%d, t:%d, r:%d, b:%d), "
                 L"MinSize(w:%d, h:%d), MaxSize(w:%d, h:%d), Parent(%s), ChildrenCount(%d)",
-                static_cast<LPCTSTR>(Name), static_cast<LPCTSTR>(GetTypeName()), Anchor, Width(), Height(), left, top,
-                right, bottom, MinSize.cx, MinSize.cy, MaxSize.cx, MaxSize.cy,
+                static_cast<LPCTSTR>(Name), static_cast<LPCTSTR>(GetTypeName()), Anchor, Width(), Height(),
+                left, top, right, bottom, MinSize.cx, MinSize.cy, MaxSize.cx, MaxSize.cy,
                 Parent != nullptr ? static_cast<LPCTSTR>(Parent->Name) : L"NULL",
                 static_cast<int>(Children.GetCount()));
     return line;
@@ -270,7 +270,8 @@ void CWndResizerEx::CSplitterGripperPanel::Draw(CPaintDC* pDC)
     CPen white(PS_SOLID, 1, kWhite);
     const bool column = m_splitterOrientation == 1;
     // A row (or column) of raised dots: white squares, then shadow squares one pixel up and left.
-    auto dots = [&](CPen& pen, int inset) {
+    auto dots = [&](CPen& pen, int inset)
+    {
         CPen* previous = pDC->SelectObject(&pen);
         for (CRect dot(left + inset, top + inset, left + inset + 2, top + inset + 2);
              column ? dot.bottom <= bottom : dot.right <= right;
@@ -361,7 +362,8 @@ CWndResizerEx::CSplitContainer::CSplitContainer(CSplitPanel* pPanelA, CSplitPane
     const CRect gap = GetSplitterRect();
     m_pSplitter = new CSpitterPanel(&gap, type);
     m_pSplitter->m_pGrippePanel->m_bVisible = FALSE;
-    pPanelA->Anchor = SideBySide() ? ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_BOTTOM : ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_RIGHT;
+    pPanelA->Anchor =
+        SideBySide() ? ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_BOTTOM : ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_RIGHT;
     pPanelB->Anchor =
         SideBySide() ? ANCHOR_TOP | ANCHOR_RIGHT | ANCHOR_BOTTOM : ANCHOR_LEFT | ANCHOR_RIGHT | ANCHOR_BOTTOM;
     m_iSplitterSize = SideBySide() ? pPanelB->left - pPanelA->right : pPanelB->top - pPanelA->bottom;

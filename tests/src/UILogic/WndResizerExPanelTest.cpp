@@ -18,7 +18,8 @@ struct Family
 {
     R::CPanel parent;
     R::CPanel* child;
-    Family(const CRect& parentRect, const CRect& childRect) : parent(&parentRect), child(new R::CPanel(&childRect))
+    Family(const CRect& parentRect, const CRect& childRect)
+        : parent(&parentRect), child(new R::CPanel(&childRect))
     {
         parent.AddChild(child);
     }
@@ -39,19 +40,19 @@ TEST(CWndResizerExPanel, AnchoredChildrenFollowTheirEdgesAndLimits)
     const Case cases[] = {
         {"left-top keeps its place", CRect(0, 0, 200, 100), CRect(10, 10, 60, 30), 3, CSize(10, 10), noMax,
          CRect(0, 0, 300, 200), CRect(10, 10, 60, 30)},
-        {"right-bottom follows the far edges", CRect(0, 0, 200, 100), CRect(150, 70, 190, 90), 12, CSize(10, 10),
-         noMax, CRect(0, 0, 300, 200), CRect(250, 170, 290, 190)},
-        {"stretched below its minimum sticks out on the right", CRect(0, 0, 200, 100), CRect(10, 10, 190, 30), 7,
-         CSize(150, 10), noMax, CRect(0, 0, 100, 100), CRect(10, 10, 160, 30)},
+        {"right-bottom follows the far edges", CRect(0, 0, 200, 100), CRect(150, 70, 190, 90), 12,
+         CSize(10, 10), noMax, CRect(0, 0, 300, 200), CRect(250, 170, 290, 190)},
+        {"stretched below its minimum sticks out on the right", CRect(0, 0, 200, 100), CRect(10, 10, 190, 30),
+         7, CSize(150, 10), noMax, CRect(0, 0, 100, 100), CRect(10, 10, 160, 30)},
         {"priority right sticks out on the left", CRect(0, 0, 200, 100), CRect(10, 10, 190, 30), 7 | 0x40,
          CSize(150, 10), noMax, CRect(0, 0, 100, 100), CRect(-60, 10, 90, 30)},
-        {"stretched above its maximum", CRect(0, 0, 200, 100), CRect(10, 10, 190, 90), 15 | 0x80, CSize(10, 10),
-         CSize(250, 100), CRect(0, 0, 400, 300), CRect(10, 190, 260, 290)},
+        {"stretched above its maximum", CRect(0, 0, 200, 100), CRect(10, 10, 190, 90), 15 | 0x80,
+         CSize(10, 10), CSize(250, 100), CRect(0, 0, 400, 300), CRect(10, 190, 260, 290)},
         {"centred and clamped to its maximum, in a parent off the origin", CRect(100, 50, 300, 150),
          CRect(150, 60, 250, 80), 0x10 | 2, CSize(10, 10), CSize(60, 100), CRect(100, 50, 500, 150),
          CRect(270, 60, 330, 80)},
-        {"odd difference rounds toward zero", CRect(0, 0, 101, 50), CRect(0, 0, 50, 20), 0x10 | 2, CSize(10, 10),
-         noMax, CRect(0, 0, 101, 50), CRect(25, 0, 75, 20)},
+        {"odd difference rounds toward zero", CRect(0, 0, 101, 50), CRect(0, 0, 50, 20), 0x10 | 2,
+         CSize(10, 10), noMax, CRect(0, 0, 101, 50), CRect(25, 0, 75, 20)},
         {"wider than the parent: negative start", CRect(0, 0, 10, 50), CRect(0, 0, 15, 20), 0x10 | 0x20,
          CSize(10, 10), noMax, CRect(0, 0, 10, 50), CRect(-2, 15, 13, 35)},
         {"one edge below the minimum grows away from it", CRect(0, 0, 200, 100), CRect(150, 10, 155, 30), 6,
@@ -166,13 +167,19 @@ TEST(CWndResizerExPanel, FlowPanelsWrapRowsAndColumns)
         std::vector<CPoint> expected;
     };
     const std::vector<Case> cases = {
-        {"rows", R::FLOW_LEFT_TO_RIGHT, CRect(0, 0, 100, 100),
+        {"rows",
+         R::FLOW_LEFT_TO_RIGHT,
+         CRect(0, 0, 100, 100),
          {CSize(40, 20), CSize(40, 30), CSize(40, 10)},
          {CPoint(0, 0), CPoint(50, 0), CPoint(0, 35)}},
-        {"a first child wider than the panel", R::FLOW_LEFT_TO_RIGHT, CRect(10, 10, 50, 50),
+        {"a first child wider than the panel",
+         R::FLOW_LEFT_TO_RIGHT,
+         CRect(10, 10, 50, 50),
          {CSize(80, 20), CSize(20, 20)},
          {CPoint(10, 10), CPoint(10, 35)}},
-        {"columns", R::FLOW_TOP_TO_BOTTOM, CRect(0, 0, 100, 60),
+        {"columns",
+         R::FLOW_TOP_TO_BOTTOM,
+         CRect(0, 0, 100, 60),
          {CSize(30, 40), CSize(20, 30), CSize(10, 10)},
          {CPoint(0, 0), CPoint(40, 0), CPoint(40, 35)}},
     };
@@ -205,8 +212,8 @@ struct Split
     R::CSplitContainer* container;
     Split(const CRect& a, const CRect& b, int type)
     {
-        container = new R::CSplitContainer(new R::CSplitPanel(new R::CPanel(&a)), new R::CSplitPanel(new R::CPanel(&b)),
-                                           type);
+        container = new R::CSplitContainer(new R::CSplitPanel(new R::CPanel(&a)),
+                                           new R::CSplitPanel(new R::CPanel(&b)), type);
         const CRect all = *container;
         root.CopyRect(&all);
         root.AddChild(container);
@@ -295,9 +302,10 @@ void Grow(std::mt19937& random, R::CPanel& parent, int depth)
             child = new R::CFlowLayoutPanel(&rc);
         else if (k == 1)
         {
-            const CRect a(rc.left, rc.top, rc.left + 40, rc.bottom + 1), b(rc.left + 45, rc.top, rc.left + 90, rc.bottom + 1);
-            child = new R::CSplitContainer(new R::CSplitPanel(new R::CPanel(&a)), new R::CSplitPanel(new R::CPanel(&b)),
-                                           1 + k % 2);
+            const CRect a(rc.left, rc.top, rc.left + 40, rc.bottom + 1),
+                b(rc.left + 45, rc.top, rc.left + 90, rc.bottom + 1);
+            child = new R::CSplitContainer(new R::CSplitPanel(new R::CPanel(&a)),
+                                           new R::CSplitPanel(new R::CPanel(&b)), 1 + k % 2);
         }
         else
             child = new R::CPanel(&rc);
