@@ -22,8 +22,9 @@ public:
     bool destroyed = false;
     explicit Window(DWORD extraStyle = 0, const CRect& rc = CRect(100, 100, 500, 400))
     {
-        CreateEx(0, AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
-                                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+        CreateEx(0,
+                 AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
+                                     reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
                  L"面板布局", WS_OVERLAPPEDWINDOW | extraStyle, rc, nullptr, 0);
     }
     ~Window() override
@@ -53,7 +54,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(Window, CWnd)
-ON_WM_DESTROY()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 /// The lines of the debug dump.
@@ -87,11 +88,13 @@ TEST(CWndResizerEx, HookOnceUnhookRestoresTheProcedureAndAFreshDumpHasTwoLines)
 
     const int gw = ::GetSystemMetrics(SM_CXHSCROLL), gh = ::GetSystemMetrics(SM_CYVSCROLL);
     CString root, grip;
-    root.Format(L"Name(_root), Type(CRootPanel), Anchor(3), Size(w:400, h:300), Area(l:0, t:0, r:400, b:300), "
-                L"MinSize(w:10, h:10), MaxSize(w:100000, h:100000), Parent(NULL), ChildrenCount(1)");
-    grip.Format(L"  Name(_resizeGrip), Type(CGripperPanel), Anchor(12), Size(w:%d, h:%d), Area(l:%d, t:%d, r:400, "
-                L"b:300), MinSize(w:10, h:10), MaxSize(w:100000, h:100000), Parent(_root), ChildrenCount(0)",
-                gw, gh, 400 - gw, 300 - gh);
+    root.Format(
+        L"Name(_root), Type(CRootPanel), Anchor(3), Size(w:400, h:300), Area(l:0, t:0, r:400, b:300), "
+        L"MinSize(w:10, h:10), MaxSize(w:100000, h:100000), Parent(NULL), ChildrenCount(1)");
+    grip.Format(
+        L"  Name(_resizeGrip), Type(CGripperPanel), Anchor(12), Size(w:%d, h:%d), Area(l:%d, t:%d, r:400, "
+        L"b:300), MinSize(w:10, h:10), MaxSize(w:100000, h:100000), Parent(_root), ChildrenCount(0)",
+        gw, gh, 400 - gw, 300 - gh);
     EXPECT_EQ(L"\n" + root + L"\n" + grip, resizer.GetDebugInfo());
 
     EXPECT_FALSE(resizer.GetShowResizeGrip());
@@ -99,9 +102,10 @@ TEST(CWndResizerEx, HookOnceUnhookRestoresTheProcedureAndAFreshDumpHasTwoLines)
     EXPECT_TRUE(resizer.GetShowResizeGrip());
     window.SetClient(520, 410);
     CString corner;
-    corner.Format(L"Name(_resizeGrip), Type(CGripperPanel), Anchor(12), Size(w:%d, h:%d), Area(l:%d, t:%d, r:520, "
-                  L"b:410)",
-                  gw, gh, 520 - gw, 410 - gh);
+    corner.Format(
+        L"Name(_resizeGrip), Type(CGripperPanel), Anchor(12), Size(w:%d, h:%d), Area(l:%d, t:%d, r:520, "
+        L"b:410)",
+        gw, gh, 520 - gw, 410 - gh);
     EXPECT_NE(-1, resizer.GetDebugInfo().Find(corner)) << "the grip follows the corner";
 
     EXPECT_TRUE(resizer.Unhook());
@@ -140,7 +144,8 @@ TEST(CWndResizerEx, OperationsByIdentifierCreateOnlyWhereTheyShould)
     Window window;
     window.SetClient(400, 300);
     kqtest::MakeControl(window, 11, CRect(300, 250, 380, 280), L"BUTTON", L"确定");
-    kqtest::MakeControl(window, 12, CRect(10, 10, 390, 240), L"LISTBOX", L"", WS_BORDER | LBS_NOINTEGRALHEIGHT);
+    kqtest::MakeControl(window, 12, CRect(10, 10, 390, 240), L"LISTBOX", L"",
+                        WS_BORDER | LBS_NOINTEGRALHEIGHT);
     kqtest::MakeControl(window, 13, CRect(10, 250, 100, 280), L"BUTTON", L"帮助");
     R resizer;
     ASSERT_TRUE(resizer.Hook(&window));
@@ -323,7 +328,8 @@ TEST(CWndResizerEx, SplittersAreDraggedWithTheMouseWithinThePanesMinimums)
 {
     Window window;
     window.SetClient(400, 300);
-    kqtest::MakeControl(window, 41, CRect(10, 10, 190, 290), L"LISTBOX", L"", WS_BORDER | LBS_NOINTEGRALHEIGHT);
+    kqtest::MakeControl(window, 41, CRect(10, 10, 190, 290), L"LISTBOX", L"",
+                        WS_BORDER | LBS_NOINTEGRALHEIGHT);
     kqtest::MakeControl(window, 42, CRect(200, 10, 390, 140), L"EDIT", L"上", WS_BORDER);
     kqtest::MakeControl(window, 43, CRect(200, 150, 390, 290), L"EDIT", L"下", WS_BORDER);
     R resizer;
@@ -337,7 +343,8 @@ TEST(CWndResizerEx, SplittersAreDraggedWithTheMouseWithinThePanesMinimums)
     window.ShowWindow(SW_SHOWNOACTIVATE);
     window.UpdateWindow();
 
-    auto screen = [&](int x, int y) {
+    auto screen = [&](int x, int y)
+    {
         POINT p{x, y};
         window.ClientToScreen(&p);
         return p;
@@ -367,7 +374,8 @@ TEST(CWndResizerEx, SplittersAreDraggedWithTheMouseWithinThePanesMinimums)
 
     window.SetClient(600, 420);
     kqtest::PumpPending();
-    EXPECT_EQ(600 - 10, kqtest::RectInParent(::GetDlgItem(window, 43)).right) << "the tree follows the window";
+    EXPECT_EQ(600 - 10, kqtest::RectInParent(::GetDlgItem(window, 43)).right)
+        << "the tree follows the window";
     kqtest::MoveMouse(POINT{0, 0});
 }
 
