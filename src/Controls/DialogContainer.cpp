@@ -64,7 +64,8 @@ void CDialogContainer::PreSubclassWindow()
 }
 
 COkCancelDialog::COkCancelDialog() = default;
-COkCancelDialog::COkCancelDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd) : CDialog(lpszTemplateName, pParentWnd)
+COkCancelDialog::COkCancelDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
+    : CDialog(lpszTemplateName, pParentWnd)
 {
 }
 COkCancelDialog::COkCancelDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog(nIDTemplate, pParentWnd) {}

@@ -94,3 +94,55 @@ void SplitSpans(Span& first, Span& second, int splitter, int extent, double rati
 }
 
 } // namespace KqLayout
+
+namespace KqLayout
+{
+
+void HoldSizingRect(HWND hWnd, SIZE minClient, SIZE maxClient, UINT edge, RECT* proposed)
+{
+    const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(hWnd, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(::GetWindowLongPtr(hWnd, GWL_EXSTYLE));
+    const BOOL menu = ::GetMenu(hWnd) != nullptr;
+    auto windowSize = [&](SIZE client)
+    {
+        RECT rc{0, 0, client.cx, client.cy};
+        ::AdjustWindowRectEx(&rc, style, menu, exStyle);
+        return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+    };
+    const SIZE minimum = windowSize(minClient), maximum = windowSize(maxClient);
+    // The dragged edge moves to keep the width (or height) within the limits.
+    auto hold = [](LONG& moving, LONG fixed, int sign, LONG minExtent, LONG maxExtent)
+    {
+        const LONG extent = sign * (moving - fixed);
+        if (extent < minExtent)
+            moving = fixed + sign * minExtent;
+        else if (extent > maxExtent)
+            moving = fixed + sign * maxExtent;
+    };
+    struct Edges
+    {
+        UINT edge;
+        bool left, right, top, bottom;
+    };
+    static const Edges table[] = {
+        {WMSZ_LEFT, true, false, false, false},      {WMSZ_RIGHT, false, true, false, false},
+        {WMSZ_TOP, false, false, true, false},       {WMSZ_BOTTOM, false, false, false, true},
+        {WMSZ_TOPLEFT, true, false, true, false},    {WMSZ_TOPRIGHT, false, true, true, false},
+        {WMSZ_BOTTOMLEFT, true, false, false, true}, {WMSZ_BOTTOMRIGHT, false, true, false, true},
+    };
+    for (const Edges& e : table)
+    {
+        if (e.edge != edge)
+            continue;
+        if (e.left)
+            hold(proposed->left, proposed->right, -1, minimum.cx, maximum.cx);
+        if (e.right)
+            hold(proposed->right, proposed->left, 1, minimum.cx, maximum.cx);
+        if (e.top)
+            hold(proposed->top, proposed->bottom, -1, minimum.cy, maximum.cy);
+        if (e.bottom)
+            hold(proposed->bottom, proposed->top, 1, minimum.cy, maximum.cy);
+    }
+}
+
+} // namespace KqLayout

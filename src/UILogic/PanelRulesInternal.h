@@ -44,3 +44,12 @@ void SplitSpans(Span& first, Span& second, int splitter, int extent, double rati
                 int minSecond, FixedPane fixed);
 
 } // namespace KqLayout
+
+#include <windows.h>
+
+namespace KqLayout
+{
+/// Corrects a proposed window rectangle (WM_SIZING) on the dragged edges only, so that the client
+/// area stays within minClient and maxClient.
+void HoldSizingRect(HWND hWnd, SIZE minClient, SIZE maxClient, UINT edge, RECT* proposed);
+} // namespace KqLayout

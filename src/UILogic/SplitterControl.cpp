@@ -185,7 +185,8 @@ void CSplitterControl::OnLButtonUp(UINT nFlags, CPoint point)
             notify->hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
             notify->hdr.code = SPLITTER_MOVED;
             notify->delta = delta;
-            const LRESULT answer = owner->SendMessage(WM_NOTIFY, notify->hdr.idFrom, reinterpret_cast<LPARAM>(notify));
+            const LRESULT answer =
+                owner->SendMessage(WM_NOTIFY, notify->hdr.idFrom, reinterpret_cast<LPARAM>(notify));
             if (answer == SPLITTER_REFUSED)
             {
                 CRect rc;
@@ -235,7 +236,8 @@ void CSplitterControl::ChangeWidth(CWnd* pWnd, int dx, DWORD dwFlag)
 {
     MoveInParent(
         pWnd,
-        [](CRect& rc, int d, DWORD flag) {
+        [](CRect& rc, int d, DWORD flag)
+        {
             if (flag == CW_LEFTALIGN)
                 rc.right += d;
             else if (flag == CW_RIGHTALIGN)
@@ -248,7 +250,8 @@ void CSplitterControl::ChangeHeight(CWnd* pWnd, int dy, DWORD dwFlag)
 {
     MoveInParent(
         pWnd,
-        [](CRect& rc, int d, DWORD flag) {
+        [](CRect& rc, int d, DWORD flag)
+        {
             if (flag == CW_TOPALIGN)
                 rc.bottom += d;
             else if (flag == CW_BOTTOMALIGN)

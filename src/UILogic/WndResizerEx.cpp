@@ -2,6 +2,8 @@
 // controls, painting the grips, splitter dragging and the operations by panel name or identifier.
 #include "WndResizerEx.h"
 
+#include "PanelRulesInternal.h"
+
 #include <algorithm>
 
 namespace
@@ -238,38 +240,8 @@ void CWndResizerEx::GetVisualPanels(CPanel* pRoot, CList<CVisualPanel*, CVisualP
 
 void CWndResizerEx::OnSizing(UINT fwSide, LPRECT pRect)
 {
-    const HWND hWnd = m_pHookedWnd->GetSafeHwnd();
-    const DWORD style = static_cast<DWORD>(::GetWindowLongPtr(hWnd, GWL_STYLE));
-    const DWORD exStyle = static_cast<DWORD>(::GetWindowLongPtr(hWnd, GWL_EXSTYLE));
-    const BOOL menu = ::GetMenu(hWnd) != nullptr;
-    auto windowSize = [&](CSize client)
-    {
-        CRect rc(0, 0, client.cx, client.cy);
-        ::AdjustWindowRectEx(&rc, style, menu, exStyle);
-        return rc.Size();
-    };
-    const CSize minimum = windowSize(m_pRootPanel.MinSize), maximum = windowSize(m_pRootPanel.MaxSize);
-    // Each dragged edge moves to keep the width (or height) within the limits.
-    auto hold = [](LONG& moving, LONG fixed, int sign, int minExtent, int maxExtent)
-    {
-        const int extent = sign * (moving - fixed);
-        if (extent < minExtent)
-            moving = fixed + sign * minExtent;
-        else if (extent > maxExtent)
-            moving = fixed + sign * maxExtent;
-    };
-    const bool leftEdge = fwSide == WMSZ_LEFT || fwSide == WMSZ_TOPLEFT || fwSide == WMSZ_BOTTOMLEFT;
-    const bool rightEdge = fwSide == WMSZ_RIGHT || fwSide == WMSZ_TOPRIGHT || fwSide == WMSZ_BOTTOMRIGHT;
-    const bool topEdge = fwSide == WMSZ_TOP || fwSide == WMSZ_TOPLEFT || fwSide == WMSZ_TOPRIGHT;
-    const bool bottomEdge = fwSide == WMSZ_BOTTOM || fwSide == WMSZ_BOTTOMLEFT || fwSide == WMSZ_BOTTOMRIGHT;
-    if (leftEdge)
-        hold(pRect->left, pRect->right, -1, minimum.cx, maximum.cx);
-    if (rightEdge)
-        hold(pRect->right, pRect->left, 1, minimum.cx, maximum.cx);
-    if (topEdge)
-        hold(pRect->top, pRect->bottom, -1, minimum.cy, maximum.cy);
-    if (bottomEdge)
-        hold(pRect->bottom, pRect->top, 1, minimum.cy, maximum.cy);
+    KqLayout::HoldSizingRect(m_pHookedWnd->GetSafeHwnd(), m_pRootPanel.MinSize, m_pRootPanel.MaxSize, fwSide,
+                             pRect);
 }
 
 void CWndResizerEx::OnPaint()

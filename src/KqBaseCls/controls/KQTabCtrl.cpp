@@ -57,10 +57,10 @@ void CKQTabCtrl::InitTabCtrl()
     AdjustRect(FALSE, &display);
     KeepPlacement(display);
     if (CWnd* parent = GetParent())
-        parent->SetWindowPos(nullptr, 0, 0,
-                             rc.right + kParentRightPad + 2 * ::GetSystemMetrics(SM_CXDLGFRAME),
-                             rc.bottom + 2 * ::GetSystemMetrics(SM_CYDLGFRAME) + ::GetSystemMetrics(SM_CYCAPTION),
-                             SWP_NOMOVE | SWP_NOZORDER);
+        parent->SetWindowPos(
+            nullptr, 0, 0, rc.right + kParentRightPad + 2 * ::GetSystemMetrics(SM_CXDLGFRAME),
+            rc.bottom + 2 * ::GetSystemMetrics(SM_CYDLGFRAME) + ::GetSystemMetrics(SM_CYCAPTION),
+            SWP_NOMOVE | SWP_NOZORDER);
     if (m_arrPages.GetSize() > 0)
         SetCurTabSel(0);
 }
@@ -72,8 +72,8 @@ BOOL CKQTabCtrl::SetCurTabSel(int nIndex)
     for (INT_PTR i = 0; i < m_arrPages.GetSize(); ++i)
         if (i != nIndex)
             m_arrPages[i]->ShowWindow(SW_HIDE);
-    ::SetWindowPos(m_arrPages[nIndex]->GetSafeHwnd(), HWND_TOP, m_nPageX, m_nPageY, m_nPageWidth, m_nPageHeight,
-                   SWP_SHOWWINDOW);
+    ::SetWindowPos(m_arrPages[nIndex]->GetSafeHwnd(), HWND_TOP, m_nPageX, m_nPageY, m_nPageWidth,
+                   m_nPageHeight, SWP_SHOWWINDOW);
     SetCurSel(nIndex);
     return TRUE;
 }

@@ -20,7 +20,9 @@ public:
     LRESULT answer = 0;
     Owner()
     {
-        CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)),
+        CreateEx(0,
+                 AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW),
+                                     reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)),
                  L"分隔条", WS_POPUP | WS_CAPTION, CRect(100, 100, 500, 400), nullptr, 0);
     }
     ~Owner() override { DestroyWindow(); }
@@ -30,7 +32,8 @@ public:
         if (notify->hdr.code != SPLITTER_MOVED)
             return FALSE;
         received.push_back(*notify);
-        EXPECT_TRUE(CKQMemoryManager::Instance()->IsRegistered(notify)) << "the record is registered while sent";
+        EXPECT_TRUE(CKQMemoryManager::Instance()->IsRegistered(notify))
+            << "the record is registered while sent";
         *pResult = answer;
         return TRUE;
     }
@@ -146,16 +149,22 @@ TEST(CSplitterControl, TheOwnersHelpersMoveTheChosenEdges)
         CRect expected;
     };
     const Case cases[] = {
-        {"width, right edge", [](CWnd* w) { CSplitterControl::ChangeWidth(w, 10, CSplitterControl::CW_LEFTALIGN); },
+        {"width, right edge",
+         [](CWnd* w) { CSplitterControl::ChangeWidth(w, 10, CSplitterControl::CW_LEFTALIGN); },
          CRect(100, 100, 210, 150)},
-        {"width, left edge", [](CWnd* w) { CSplitterControl::ChangeWidth(w, 10, CSplitterControl::CW_RIGHTALIGN); },
+        {"width, left edge",
+         [](CWnd* w) { CSplitterControl::ChangeWidth(w, 10, CSplitterControl::CW_RIGHTALIGN); },
          CRect(90, 100, 200, 150)},
-        {"width, unknown flag", [](CWnd* w) { CSplitterControl::ChangeWidth(w, 10, 9); }, CRect(100, 100, 200, 150)},
-        {"height, bottom edge", [](CWnd* w) { CSplitterControl::ChangeHeight(w, 5, CSplitterControl::CW_TOPALIGN); },
+        {"width, unknown flag", [](CWnd* w) { CSplitterControl::ChangeWidth(w, 10, 9); },
+         CRect(100, 100, 200, 150)},
+        {"height, bottom edge",
+         [](CWnd* w) { CSplitterControl::ChangeHeight(w, 5, CSplitterControl::CW_TOPALIGN); },
          CRect(100, 100, 200, 155)},
-        {"height, top edge", [](CWnd* w) { CSplitterControl::ChangeHeight(w, 5, CSplitterControl::CW_BOTTOMALIGN); },
+        {"height, top edge",
+         [](CWnd* w) { CSplitterControl::ChangeHeight(w, 5, CSplitterControl::CW_BOTTOMALIGN); },
          CRect(100, 95, 200, 150)},
-        {"position: left and down", [](CWnd* w) { CSplitterControl::ChangePos(w, 10, 10); }, CRect(90, 110, 190, 160)},
+        {"position: left and down", [](CWnd* w) { CSplitterControl::ChangePos(w, 10, 10); },
+         CRect(90, 110, 190, 160)},
     };
     for (const Case& c : cases)
     {

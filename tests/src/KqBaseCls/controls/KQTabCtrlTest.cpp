@@ -37,8 +37,8 @@ struct TabTest : testing::Test
     void SetUp() override
     {
         dialog.CreateIndirect(frame.Get(), nullptr);
-        tab.SubclassWindow(kqtest::MakeControl(dialog, 1, CRect(0, 0, 50, 50), WC_TABCONTROLW, L"",
-                                               WS_CLIPSIBLINGS));
+        tab.SubclassWindow(
+            kqtest::MakeControl(dialog, 1, CRect(0, 0, 50, 50), WC_TABCONTROLW, L"", WS_CLIPSIBLINGS));
     }
     void TearDown() override { dialog.DestroyWindow(); }
 };
@@ -91,7 +91,8 @@ TEST_F(TabTest, InitFitsTheLargestPageAndShowsTheFirst)
     tab.GetItemRect(0, &item);
     tab.ClientToScreen(&item);
     kqtest::Click(item.CenterPoint());
-    ASSERT_TRUE(kqtest::PumpUntil([&] { return (::GetWindowLongPtr(a, GWL_STYLE) & WS_VISIBLE) != 0; }, 3000));
+    ASSERT_TRUE(
+        kqtest::PumpUntil([&] { return (::GetWindowLongPtr(a, GWL_STYLE) & WS_VISIBLE) != 0; }, 3000));
     EXPECT_FALSE(::GetWindowLongPtr(b, GWL_STYLE) & WS_VISIBLE);
     kqtest::CaptureWindow(dialog, kqtest::PictureFolder() + L"KQTabCtrl.png");
 }
