@@ -29,12 +29,12 @@ KqLayout::AnchorRule RuleOf(UINT anchor, bool horz, bool centringAndPriority, bo
 /// priority bits and, horizontally, the limits of a child on one edge.
 void Place(R::CPanel& child, const CRect& parent, bool full)
 {
-    const KqLayout::Span x = KqLayout::AnchorSpan({parent.left, parent.right}, child.LeftOffset, child.RightOffset,
-                                                  child.Width(), child.MinSize.cx, child.MaxSize.cx,
-                                                  RuleOf(child.Anchor, true, full, full));
-    const KqLayout::Span y = KqLayout::AnchorSpan({parent.top, parent.bottom}, child.TopOffset, child.BottomOffset,
-                                                  child.Height(), child.MinSize.cy, child.MaxSize.cy,
-                                                  RuleOf(child.Anchor, false, full, true));
+    const KqLayout::Span x =
+        KqLayout::AnchorSpan({parent.left, parent.right}, child.LeftOffset, child.RightOffset, child.Width(),
+                             child.MinSize.cx, child.MaxSize.cx, RuleOf(child.Anchor, true, full, full));
+    const KqLayout::Span y =
+        KqLayout::AnchorSpan({parent.top, parent.bottom}, child.TopOffset, child.BottomOffset, child.Height(),
+                             child.MinSize.cy, child.MaxSize.cy, RuleOf(child.Anchor, false, full, true));
     child.SetRect(x.lo, y.lo, x.hi, y.hi);
 }
 
@@ -137,10 +137,12 @@ CWndResizer::CSplitterContainer::CSplitterContainer(CPanel* pPanelA, CPanel* pPa
     Type = type;
     UnionRect(pPanelA, pPanelB);
     pPanelA->Type = pPanelB->Type = KIND_PANE;
-    pPanelA->Anchor = SideBySide() ? ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_BOTTOM : ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_RIGHT;
+    pPanelA->Anchor =
+        SideBySide() ? ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_BOTTOM : ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_RIGHT;
     pPanelB->Anchor =
         SideBySide() ? ANCHOR_TOP | ANCHOR_RIGHT | ANCHOR_BOTTOM : ANCHOR_LEFT | ANCHOR_RIGHT | ANCHOR_BOTTOM;
-    m_iSplitterSize = std::max<int>(1, SideBySide() ? pPanelB->left - pPanelA->right : pPanelB->top - pPanelA->bottom);
+    m_iSplitterSize =
+        std::max<int>(1, SideBySide() ? pPanelB->left - pPanelA->right : pPanelB->top - pPanelA->bottom);
     auto* splitter = new CPanel;
     splitter->Type = KIND_SPLITTER;
     CPanel::AddChild(pPanelA);
@@ -199,7 +201,8 @@ void CWndResizer::CSplitterContainer::OnResized()
     auto span = [horz](const CRect& rc) {
         return horz ? KqLayout::Span{rc.left, rc.right} : KqLayout::Span{rc.top, rc.bottom};
     };
-    auto set = [horz](CRect& rc, KqLayout::Span s) {
+    auto set = [horz](CRect& rc, KqLayout::Span s)
+    {
         (horz ? rc.left : rc.top) = s.lo;
         (horz ? rc.right : rc.bottom) = s.hi;
     };
@@ -209,7 +212,8 @@ void CWndResizer::CSplitterContainer::OnResized()
     if (extent < minFirst + m_iSplitterSize + minSecond)
         return;
     KqLayout::Span a = span(*first), b = span(*second);
-    KqLayout::SplitSpans(a, b, m_iSplitterSize, extent, m_nSplitRatio, minFirst, minSecond, KqLayout::FixedPane::None);
+    KqLayout::SplitSpans(a, b, m_iSplitterSize, extent, m_nSplitRatio, minFirst, minSecond,
+                         KqLayout::FixedPane::None);
     set(*first, a);
     set(*second, b);
     PlaceSplitter();
@@ -355,8 +359,8 @@ void CWndResizer::OnPaint()
     CPaintDC dc(m_pHookedWnd);
     CRect client;
     m_pHookedWnd->GetClientRect(&client);
-    CRect grip(client.right - ::GetSystemMetrics(SM_CXHSCROLL), client.bottom - ::GetSystemMetrics(SM_CYVSCROLL),
-               client.right, client.bottom);
+    CRect grip(client.right - ::GetSystemMetrics(SM_CXHSCROLL),
+               client.bottom - ::GetSystemMetrics(SM_CYVSCROLL), client.right, client.bottom);
     ::DrawFrameControl(dc.GetSafeHdc(), &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
 }
 
@@ -703,8 +707,9 @@ CSize CWndResizer::GetMaximumSize(UINT panelID)
 
 BOOL CWndResizer::Split(LPCTSTR splitterPanelName, CPanel* pPanelA, CPanel* pPanelB)
 {
-    if (pPanelA == nullptr || pPanelB == nullptr || pPanelA == pPanelB || pPanelA->Type == CPanel::KIND_PANE ||
-        pPanelB->Type == CPanel::KIND_PANE || pPanelA == &m_root || pPanelB == &m_root)
+    if (pPanelA == nullptr || pPanelB == nullptr || pPanelA == pPanelB ||
+        pPanelA->Type == CPanel::KIND_PANE || pPanelB->Type == CPanel::KIND_PANE || pPanelA == &m_root ||
+        pPanelB == &m_root)
         return FALSE;
     CRect common;
     int type = 0;

@@ -203,7 +203,7 @@ void CWndResizerEx::ResizeUI(CPanel* pRoot)
         for (POSITION pos = panels.GetHeadPosition(); pos != nullptr && batch != nullptr;)
         {
             CUIPanel* panel = panels.GetNext(pos);
-            const HWND control = ::GetDlgItem(m_pHookedWnd->GetSafeHwnd(), panel->m_uID);
+            const HWND control = panel->Control(m_pHookedWnd->GetSafeHwnd());
             if (control != nullptr)
                 batch = ::DeferWindowPos(batch, control, nullptr, panel->left, panel->top, panel->Width(),
                                          panel->Height(), SWP_NOZORDER | SWP_NOACTIVATE);

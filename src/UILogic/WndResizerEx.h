@@ -103,6 +103,11 @@ public:
         CString GetTypeName() override;
         UINT m_uID;
         BOOL m_bOle = FALSE; ///< the control holds other controls' panels (a frame): moved on its own
+        /// The control of the identifier in `hooked`, found once and checked at every use.
+        HWND Control(HWND hooked);
+
+    private:
+        HWND m_hControl = nullptr;
     };
 
     /// A panel that draws something on the hooked window rather than standing for a control.

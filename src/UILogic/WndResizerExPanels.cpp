@@ -211,6 +211,15 @@ CString CWndResizerEx::CRootPanel::GetTypeName()
 }
 
 CWndResizerEx::CUIPanel::CUIPanel(const CRect* prc, UINT uID) : CPanel(prc), m_uID(uID) {}
+HWND CWndResizerEx::CUIPanel::Control(HWND hooked)
+{
+    // A lookup by identifier walks the window's children: a resize of many controls keeps the handle.
+    if (m_hControl == nullptr || !::IsWindow(m_hControl) || ::GetParent(m_hControl) != hooked ||
+        static_cast<UINT>(::GetDlgCtrlID(m_hControl)) != m_uID)
+        m_hControl = ::GetDlgItem(hooked, static_cast<int>(m_uID));
+    return m_hControl;
+}
+
 CString CWndResizerEx::CUIPanel::GetTypeName()
 {
     return L"CUIPanel";
