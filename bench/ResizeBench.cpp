@@ -17,15 +17,16 @@ constexpr int kColumns = 10;
 constexpr int kRows = 20;
 constexpr int kCellW = 60;
 constexpr int kCellH = 24;
-const SIZE kSizes[2] = {{kColumns * kCellW + 40, kRows * kCellH + 40}, {kColumns * kCellW + 240, kRows * kCellH + 140}};
+const SIZE kSizes[2] = {{kColumns * kCellW + 40, kRows* kCellH + 40},
+                        {kColumns * kCellW + 240, kRows* kCellH + 140}};
 
 /// A hidden window with the controls in a grid at its design size.
 HWND MakeWindow()
 {
     CRect rc(0, 0, kSizes[0].cx, kSizes[0].cy);
     ::AdjustWindowRectEx(&rc, WS_OVERLAPPEDWINDOW, FALSE, 0);
-    HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, rc.Width(),
-                                  rc.Height(), nullptr, nullptr, nullptr, nullptr);
+    HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
+                                  rc.Width(), rc.Height(), nullptr, nullptr, nullptr, nullptr);
     for (int i = 0; i < kColumns * kRows; ++i)
         ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 20 + (i % kColumns) * kCellW,
                           20 + (i / kColumns) * kCellH, kCellW - 4, kCellH - 4, hWnd,
@@ -80,11 +81,13 @@ KQ_BENCH_MEASURE(resize)
     std::vector<HWND> controls;
     for (int i = 0; i < kColumns * kRows; ++i)
         controls.push_back(::GetDlgItem(reference, 100 + i));
-    auto oursRun = [&] {
+    auto oursRun = [&]
+    {
         for (int round = 0; round < kRounds; ++round)
             SetClient(ours, kSizes[round % 2 == 0 ? 1 : 0]);
     };
-    auto referenceRun = [&] {
+    auto referenceRun = [&]
+    {
         for (int round = 0; round < kRounds; ++round)
         {
             const int which = round % 2 == 0 ? 1 : 0;
@@ -93,8 +96,8 @@ KQ_BENCH_MEASURE(resize)
             for (size_t i = 0; i < controls.size(); ++i)
             {
                 const CRect& rc = layouts[which][i];
-                batch = ::DeferWindowPos(batch, controls[i], nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
-                                         SWP_NOZORDER | SWP_NOACTIVATE);
+                batch = ::DeferWindowPos(batch, controls[i], nullptr, rc.left, rc.top, rc.Width(),
+                                         rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
             }
             ::EndDeferWindowPos(batch);
             ::InvalidateRect(reference, nullptr, FALSE);

@@ -45,7 +45,7 @@ struct Dialog : CDialog
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(Dialog, CDialog)
-ON_WM_DESTROY()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 TEST(CWndResizer, OneHookInALifetimeAndTheUserSlotComesBack)
@@ -97,7 +97,8 @@ TEST(CWndResizer, AnchorsParentsAndLimitsByNameIdentifierAndWindow)
     EXPECT_TRUE(resizer.SetAnchor(12u, R::ANCHOR_ALL));
     CWnd* helpWnd = CWnd::FromHandle(help);
     EXPECT_TRUE(resizer.SetAnchor(helpWnd, R::ANCHOR_HORIZONTALLY_CENTERED | R::ANCHOR_BOTTOM));
-    EXPECT_EQ(R::ANCHOR_HORIZONTALLY_CENTERED | R::ANCHOR_BOTTOM, resizer.GetAnchor(resizer.WndToName(helpWnd)));
+    EXPECT_EQ(R::ANCHOR_HORIZONTALLY_CENTERED | R::ANCHOR_BOTTOM,
+              resizer.GetAnchor(resizer.WndToName(helpWnd)));
     EXPECT_EQ(0u, resizer.GetAnchor(L"nothing"));
     EXPECT_EQ(3u, resizer.GetAnchor(L"")) << "the empty name is the root";
     CString expectedName;
@@ -185,7 +186,8 @@ TEST(CWndResizer, ASplitterIsDraggedWithTheMouse)
     input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
     ::SendInput(1, &input, sizeof input);
     // Grabbed 3 pixels into the bar (190..196): its near edge ends 3 left of the pointer.
-    EXPECT_TRUE(kqtest::PumpUntil([&] { return kqtest::RectInParent(::GetDlgItem(dialog, 41)).right == 117; }, 3000));
+    EXPECT_TRUE(
+        kqtest::PumpUntil([&] { return kqtest::RectInParent(::GetDlgItem(dialog, 41)).right == 117; }, 3000));
     EXPECT_EQ(123, kqtest::RectInParent(::GetDlgItem(dialog, 42)).left);
     kqtest::PumpUntil([&] { return !::GetUpdateRect(dialog, nullptr, FALSE); }, 2000);
     kqtest::CaptureWindow(dialog, kqtest::PictureFolder() + L"WndResizer.png");
