@@ -65,8 +65,8 @@ const DWORD kResizable = WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU;
 HWND Control(CWnd& parent, UINT id, const wchar_t* cls, const wchar_t* text, const CRect& rc, DWORD style = 0)
 {
     HWND hWnd = ::CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, rc.left, rc.top, rc.Width(),
-                                  rc.Height(), parent.GetSafeHwnd(), reinterpret_cast<HMENU>(UINT_PTR(id)), nullptr,
-                                  nullptr);
+                                  rc.Height(), parent.GetSafeHwnd(), reinterpret_cast<HMENU>(UINT_PTR(id)),
+                                  nullptr, nullptr);
     ::SendMessage(hWnd, WM_SETFONT, ::SendMessage(parent.GetSafeHwnd(), WM_GETFONT, 0, 0), TRUE);
     return hWnd;
 }
@@ -95,7 +95,8 @@ public:
         SetWindowText(L"构件属性（窗格布局）");
         Control(*this, IDC_LABEL, L"STATIC", L"构件名称：", CRect(0, 0, 80, 22));
         Control(*this, IDC_NAME, L"EDIT", L"框架梁 KL-1", CRect(0, 0, 150, 22), WS_BORDER);
-        FillList(Control(*this, IDC_LIST, L"LISTBOX", L"", CRect(0, 0, 150, 100), WS_BORDER | LBS_NOINTEGRALHEIGHT),
+        FillList(Control(*this, IDC_LIST, L"LISTBOX", L"", CRect(0, 0, 150, 100),
+                         WS_BORDER | LBS_NOINTEGRALHEIGHT),
                  {L"截面 300×600", L"混凝土 C30", L"纵筋 4Φ25", L"箍筋 Φ8@100/200", L"保护层 25 mm"});
         Control(*this, IDC_OK, L"BUTTON", L"确定", CRect(0, 0, 80, 26));
         Control(*this, IDC_CANCEL, L"BUTTON", L"取消", CRect(0, 0, 80, 26));
@@ -129,9 +130,11 @@ public:
     {
         CDialog::OnInitDialog();
         SetWindowText(L"图纸目录（第一代调整器）");
-        FillList(Control(*this, IDC_LEFT, L"LISTBOX", L"", CRect(10, 10, 170, 250), WS_BORDER | LBS_NOINTEGRALHEIGHT),
+        FillList(Control(*this, IDC_LEFT, L"LISTBOX", L"", CRect(10, 10, 170, 250),
+                         WS_BORDER | LBS_NOINTEGRALHEIGHT),
                  {L"结施-01 基础平面", L"结施-02 柱平面", L"结施-03 梁平面"});
-        FillList(Control(*this, IDC_RIGHT, L"LISTBOX", L"", CRect(180, 10, 350, 250), WS_BORDER | LBS_NOINTEGRALHEIGHT),
+        FillList(Control(*this, IDC_RIGHT, L"LISTBOX", L"", CRect(180, 10, 350, 250),
+                         WS_BORDER | LBS_NOINTEGRALHEIGHT),
                  {L"建施-01 总平面", L"建施-02 首层平面"});
         resizer.Hook(this);
         resizer.CreateSplitterPanel(L"lists", IDC_LEFT, IDC_RIGHT);
@@ -151,7 +154,8 @@ public:
         CDialog::OnInitDialog();
         SetWindowText(L"设计说明（分隔条）");
         Control(*this, IDC_LEFT, L"EDIT", L"结构设计说明", CRect(10, 10, 170, 200), WS_BORDER | ES_MULTILINE);
-        Control(*this, IDC_RIGHT, L"EDIT", L"施工注意事项", CRect(180, 10, 350, 200), WS_BORDER | ES_MULTILINE);
+        Control(*this, IDC_RIGHT, L"EDIT", L"施工注意事项", CRect(180, 10, 350, 200),
+                WS_BORDER | ES_MULTILINE);
         bar.SubclassWindow(Control(*this, IDC_BAR, L"STATIC", L"", CRect(172, 10, 178, 200)));
         bar.Create(WS_CHILD | WS_VISIBLE, CRect(172, 10, 178, 200), this, IDC_BAR);
         bar.SetRange(60, 300);
@@ -198,9 +202,11 @@ BOOL CLayoutPage::CreatePage(CWnd* shell, const CRect& area, UINT id)
     m_font.CreatePointFont(kFontSize, kFontName);
     SetFont(&m_font);
     const int w = area.Width(), h = area.Height();
-    FillList(Control(*this, IDC_MEMBERS, L"LISTBOX", L"", CRect(10, 10, 200, h - 50), WS_BORDER | LBS_NOINTEGRALHEIGHT),
+    FillList(Control(*this, IDC_MEMBERS, L"LISTBOX", L"", CRect(10, 10, 200, h - 50),
+                     WS_BORDER | LBS_NOINTEGRALHEIGHT),
              {L"一层 框架柱 KZ-1", L"一层 框架梁 KL-1", L"一层 现浇板 B-1", L"二层 框架柱 KZ-2"});
-    Control(*this, IDC_SECTION, L"EDIT", L"截面：300×600，混凝土 C30", CRect(210, 10, w - 10, 200), WS_BORDER | ES_MULTILINE);
+    Control(*this, IDC_SECTION, L"EDIT", L"截面：300×600，混凝土 C30", CRect(210, 10, w - 10, 200),
+            WS_BORDER | ES_MULTILINE);
     Control(*this, IDC_NOTES, L"EDIT", L"备注：拖动分隔条调整两侧大小", CRect(210, 210, w - 10, h - 50),
             WS_BORDER | ES_MULTILINE);
     Control(*this, IDC_APPLY, L"BUTTON", L"应用", CRect(w - 100, h - 40, w - 10, h - 12));
@@ -283,7 +289,8 @@ void CLayoutPage::Start()
         dialog.SetWindowText(L"参数设置（标签页与对话框容器）");
         dialog.SetWindowPos(nullptr, 80, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         CKQTabCtrl tabs;
-        tabs.SubclassWindow(Control(dialog, IDC_TABS, WC_TABCONTROLW, L"", CRect(0, 0, 50, 50), WS_CLIPSIBLINGS));
+        tabs.SubclassWindow(
+            Control(dialog, IDC_TABS, WC_TABCONTROLW, L"", CRect(0, 0, 50, 50), WS_CLIPSIBLINGS));
         CTabPage general, rebar;
         general.Open(dialog, L"工程名称：办公楼", SIZE{320, 200});
         rebar.Open(dialog, L"钢筋等级：HRB400", SIZE{280, 240});
@@ -295,7 +302,8 @@ void CLayoutPage::Start()
         auto* hosted = CKQMemoryManager::Instance()->AddMemoryInfo(new CHostedPage, __FILE__, __LINE__);
         const Template child(WS_CHILD | DS_CONTROL);
         hosted->CreateIndirect(child.Get(), &general);
-        Control(*hosted, IDC_PAGE_EDIT, L"EDIT", L"容器中的页面（回车不会关闭）", CRect(8, 8, 270, 32), WS_BORDER);
+        Control(*hosted, IDC_PAGE_EDIT, L"EDIT", L"容器中的页面（回车不会关闭）", CRect(8, 8, 270, 32),
+                WS_BORDER);
         host.SetDialog(hosted);
         host.RecalLayout();
         dialog.ShowWindow(SW_SHOW);
