@@ -90,12 +90,17 @@ void CScrollView::UpdateBars()
         bool needed;
         LONG total, page;
     };
-    for (const Bar& b : {Bar{SB_HORZ, horz, m_totalDev.cx, shown.cx}, Bar{SB_VERT, vert, m_totalDev.cy, shown.cy}})
+    for (const Bar& b :
+         {Bar{SB_HORZ, horz, m_totalDev.cx, shown.cx}, Bar{SB_VERT, vert, m_totalDev.cy, shown.cy}})
     {
         const int before = GetScrollPos(b.bar);
-        SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, b.needed ? b.total - 1 : 0,
+        SCROLLINFO info{sizeof info,
+                        SIF_RANGE | SIF_PAGE | SIF_POS,
+                        0,
+                        b.needed ? b.total - 1 : 0,
                         static_cast<UINT>(b.needed ? std::max<LONG>(b.page, 0) : 0),
-                        b.needed ? std::min<int>(before, std::max<LONG>(b.total - b.page, 0)) : 0, 0};
+                        b.needed ? std::min<int>(before, std::max<LONG>(b.total - b.page, 0)) : 0,
+                        0};
         ::SetScrollInfo(m_hWnd, b.bar, &info, TRUE);
         ::ShowScrollBar(m_hWnd, b.bar, b.needed);
         const int after = GetScrollPos(b.bar);
@@ -122,10 +127,14 @@ void CScrollView::ScrollBy(int bar, UINT code)
         int to;
     };
     const int last = std::max<int>(info.nMax - static_cast<int>(info.nPage) + 1, 0);
-    const Step steps[] = {{SB_LINEUP, info.nPos - line}, {SB_LINEDOWN, info.nPos + line},
-                          {SB_PAGEUP, info.nPos - page}, {SB_PAGEDOWN, info.nPos + page},
-                          {SB_TOP, 0},                   {SB_BOTTOM, last},
-                          {SB_THUMBTRACK, info.nTrackPos}, {SB_THUMBPOSITION, info.nTrackPos}};
+    const Step steps[] = {{SB_LINEUP, info.nPos - line},
+                          {SB_LINEDOWN, info.nPos + line},
+                          {SB_PAGEUP, info.nPos - page},
+                          {SB_PAGEDOWN, info.nPos + page},
+                          {SB_TOP, 0},
+                          {SB_BOTTOM, last},
+                          {SB_THUMBTRACK, info.nTrackPos},
+                          {SB_THUMBPOSITION, info.nTrackPos}};
     int to = info.nPos;
     for (const Step& step : steps)
         if (step.code == code)
@@ -169,8 +178,7 @@ DWORD TemplateStyle(LPCDLGTEMPLATE dialog)
 }
 } // namespace
 
-BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
-                       void*)
+BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, void*)
 {
     if (m_hWnd != nullptr || pParentWnd == nullptr)
         return FALSE;

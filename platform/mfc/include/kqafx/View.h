@@ -4,7 +4,6 @@
 
 #include "Dialog.h"
 
-
 /// A window that paints itself through OnDraw.
 class AFX_CORE_API CView : public CWnd
 {
