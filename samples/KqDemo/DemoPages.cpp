@@ -1,6 +1,7 @@
 #include "DemoPages.h"
 
 #include "FolderBarPage.h"
+#include "LayoutPage.h"
 #include "ProcessCommPage.h"
 
 #include <array>
@@ -13,9 +14,10 @@ template <class Page> std::unique_ptr<CDemoPage> Make()
 }
 
 // Add a page here.
-const std::array<DemoPageEntry, 2> kPages = {{
+const std::array<DemoPageEntry, 3> kPages = {{
     {L"进程通信", L"processcomm", &Make<CProcessCommPage>},
     {L"文件夹栏", L"folderbar", &Make<CFolderBarPage>},
+    {L"窗口布局", L"layout", &Make<CLayoutPage>},
 }};
 } // namespace
 
