@@ -2,3 +2,4 @@
 // own header, included here with one line.
 #pragma once
 #include "DiagnosticDialogsRes.h"
+#include "ControlImagesRes.h"
