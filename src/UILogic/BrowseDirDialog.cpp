@@ -43,8 +43,8 @@ bool ParseRoot(const CString& root, LPITEMIDLIST& list)
         return true; // without the desktop folder the whole namespace is shown
     ULONG eaten = 0;
     CString path = root;
-    const HRESULT parsed =
-        desktop->ParseDisplayName(nullptr, nullptr, path.GetBuffer(path.GetLength() + 1), &eaten, &list, nullptr);
+    const HRESULT parsed = desktop->ParseDisplayName(nullptr, nullptr, path.GetBuffer(path.GetLength() + 1),
+                                                     &eaten, &list, nullptr);
     path.ReleaseBuffer();
     desktop->Release();
     return SUCCEEDED(parsed);
@@ -90,6 +90,7 @@ int CALLBACK CBrowseDirDialog::BrowseCallbackProc(HWND hwnd, UINT message, LPARA
 {
     const auto* self = reinterpret_cast<const CBrowseDirDialog*>(data);
     if (message == BFFM_INITIALIZED && self && !self->m_strInitDir.IsEmpty())
-        ::SendMessageW(hwnd, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(self->m_strInitDir.GetString()));
+        ::SendMessageW(hwnd, BFFM_SETSELECTIONW, TRUE,
+                       reinterpret_cast<LPARAM>(self->m_strInitDir.GetString()));
     return 0;
 }

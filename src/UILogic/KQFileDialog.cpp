@@ -88,7 +88,8 @@ void CKQFileDialog::OnInitDone()
 
 LRESULT CALLBACK CKQFileDialog::FrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto previous = [&] { return ::CallWindowProcW(g_previousFrameProc, hwnd, message, wParam, lParam); };
+    const auto previous = [&]
+    { return ::CallWindowProcW(g_previousFrameProc, hwnd, message, wParam, lParam); };
     if (message != WM_COMMAND || HIWORD(wParam) != 0 || LOWORD(wParam) != IDOK)
         return previous();
     const wchar_t* step = L"1";
@@ -96,7 +97,8 @@ LRESULT CALLBACK CKQFileDialog::FrameWndProc(HWND hwnd, UINT message, WPARAM wPa
     {
         CWnd* frame = CWnd::FromHandle(hwnd);
         step = L"2";
-        auto* dialog = DYNAMIC_DOWNCAST(CKQFileDialog, CWnd::FromHandlePermanent(::GetDlgItem(hwnd, kChildDialogId)));
+        auto* dialog =
+            DYNAMIC_DOWNCAST(CKQFileDialog, CWnd::FromHandlePermanent(::GetDlgItem(hwnd, kChildDialogId)));
         if (!dialog || !dialog->m_bCheckOK)
             return previous();
         const HWND listWindow = ::GetDlgItem(::GetDlgItem(hwnd, kShellViewId), kFileListId);
@@ -124,7 +126,8 @@ LRESULT CALLBACK CKQFileDialog::FrameWndProc(HWND hwnd, UINT message, WPARAM wPa
         {
             if (::SendMessageW(listWindow, LVM_GETSELECTEDCOUNT, 0, 0) != 1)
                 return previous();
-            index = static_cast<int>(::SendMessageW(listWindow, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+            index = static_cast<int>(
+                ::SendMessageW(listWindow, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
         }
         const CString path = dialog->GetItemPath(frame, list, index);
         if (path.Find(L'.') >= 0)
@@ -181,7 +184,8 @@ CString CKQFileDialog::GetItemPath(CWnd* frame, CListCtrl* list, int index)
     if (SUCCEEDED(::SHGetDesktopFolder(&desktop)) && desktop)
     {
         IShellFolder* folder = nullptr;
-        if (FAILED(desktop->BindToObject(folderList, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&folder))) ||
+        if (FAILED(desktop->BindToObject(folderList, nullptr, IID_IShellFolder,
+                                         reinterpret_cast<void**>(&folder))) ||
             !folder)
         {
             folder = desktop;
@@ -192,11 +196,12 @@ CString CKQFileDialog::GetItemPath(CWnd* frame, CListCtrl* list, int index)
         item.iItem = index;
         ::SendMessageW(list->GetSafeHwnd(), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
         STRRET name{};
-        if (item.lParam &&
-            SUCCEEDED(folder->GetDisplayNameOf(reinterpret_cast<LPCITEMIDLIST>(item.lParam), SHGDN_FORPARSING, &name)))
+        if (item.lParam && SUCCEEDED(folder->GetDisplayNameOf(reinterpret_cast<LPCITEMIDLIST>(item.lParam),
+                                                              SHGDN_FORPARSING, &name)))
         {
             wchar_t buffer[MAX_PATH] = {};
-            if (SUCCEEDED(::StrRetToBufW(&name, reinterpret_cast<LPCITEMIDLIST>(item.lParam), buffer, MAX_PATH)))
+            if (SUCCEEDED(
+                    ::StrRetToBufW(&name, reinterpret_cast<LPCITEMIDLIST>(item.lParam), buffer, MAX_PATH)))
                 path = buffer;
         }
         folder->Release();

@@ -14,8 +14,8 @@ class AFX_EXT_CLASS CKQFileDialog : public CFileDialog
     DECLARE_DYNAMIC(CKQFileDialog)
 public:
     explicit CKQFileDialog(BOOL bOpenFileDialog, LPCWSTR lpszDefExt = nullptr, LPCWSTR lpszFileName = nullptr,
-                           DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCWSTR lpszFilter = nullptr,
-                           CWnd* pParentWnd = nullptr);
+                           DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           LPCWSTR lpszFilter = nullptr, CWnd* pParentWnd = nullptr);
 
     CString m_strCheckExt;  ///< the one extension, with its '.', that a typed name may carry
     BOOL m_bEnableCancel;   ///< whether the frame's Cancel button is enabled (TRUE after construction)
@@ -47,9 +47,9 @@ public:
     {
         BOOL bOpenFileDialog = TRUE;
         int nReserved = 0;
-        CString strFolderMsg;    ///< not empty: the OK check runs and refuses folder-like items with it
+        CString strFolderMsg; ///< not empty: the OK check runs and refuses folder-like items with it
         CString strTitle;
-        CString strInitialDir;   ///< empty: the library's default project folder (made when missing)
+        CString strInitialDir; ///< empty: the library's default project folder (made when missing)
         LPCWSTR lpszFilter = nullptr;
         CString strDefExt;
         CString strExcludeNames; ///< names (titles or file names) that may not be chosen, '|' between

@@ -26,8 +26,8 @@ CSize IconSize(HICON icon)
 IMPLEMENT_DYNAMIC(CButtonST, CButton)
 
 BEGIN_MESSAGE_MAP(CButtonST, CButton)
-ON_WM_MOUSEMOVE()
-ON_WM_MOUSELEAVE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
 END_MESSAGE_MAP()
 
 CButtonST::CButtonST() : m_hIconIn(nullptr), m_hIconOut(nullptr), m_bMouseOver(FALSE) {}
@@ -102,8 +102,8 @@ void CButtonST::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     if (pressed)
         at.Offset(kPressedShift, kPressedShift);
     const UINT state = disabled ? DSS_DISABLED : DSS_NORMAL;
-    ::DrawStateW(dc->GetSafeHdc(), nullptr, nullptr, reinterpret_cast<LPARAM>(icon), 0, at.x, at.y, m_iconSize.cx,
-                 m_iconSize.cy, DST_ICON | state);
+    ::DrawStateW(dc->GetSafeHdc(), nullptr, nullptr, reinterpret_cast<LPARAM>(icon), 0, at.x, at.y,
+                 m_iconSize.cx, m_iconSize.cy, DST_ICON | state);
 }
 
 void CButtonST::OnMouseMove(UINT nFlags, CPoint point)

@@ -37,7 +37,8 @@ double Offset(unsigned kind, double fx, double fy, int y)
     case SHS_HARDBUMP:
         return (acrossBump + downBump) >= 0 ? kSpan / 2.0 : -kSpan / 2.0;
     case SHS_METAL:
-        return kSpan * 0.75 * (1.0 - 2.0 * fy) + ((y / kStripeHeight) % 2 == 0 ? kStripeDepth : -kStripeDepth);
+        return kSpan * 0.75 * (1.0 - 2.0 * fy) +
+               ((y / kStripeHeight) % 2 == 0 ? kStripeDepth : -kStripeDepth);
     default:
         return 0.0;
     }
@@ -53,8 +54,10 @@ int Channel(int value)
 COLORREF BaseColour(const Params& params)
 {
     const int share = std::clamp(params.coloring, 0, kPercent);
-    const auto mix = [share](int face, int tint) { return (face * (kPercent - share) + tint * share) / kPercent; };
-    return RGB(mix(GetRValue(params.face), GetRValue(params.tint)), mix(GetGValue(params.face), GetGValue(params.tint)),
+    const auto mix = [share](int face, int tint)
+    { return (face * (kPercent - share) + tint * share) / kPercent; };
+    return RGB(mix(GetRValue(params.face), GetRValue(params.tint)),
+               mix(GetGValue(params.face), GetGValue(params.tint)),
                mix(GetBValue(params.face), GetBValue(params.tint)));
 }
 
@@ -72,7 +75,8 @@ std::vector<std::uint32_t> Face(const Params& params, int width, int height, int
             const double fx = width > 1 ? static_cast<double>(x) / (width - 1) : 0.0;
             const double fy = height > 1 ? static_cast<double>(y) / (height - 1) : 0.0;
             noise = noise * 1664525u + 1013904223u;
-            const int grain = noiseRange ? static_cast<int>((noise >> 16) % (2 * noiseRange + 1)) - noiseRange : 0;
+            const int grain =
+                noiseRange ? static_cast<int>((noise >> 16) % (2 * noiseRange + 1)) - noiseRange : 0;
             const int offset = static_cast<int>(std::lround(Offset(params.kind, fx, fy, y))) + grain + lift;
             const int r = Channel(GetRValue(base) + offset);
             const int g = Channel(GetGValue(base) + offset);

@@ -44,7 +44,8 @@ HBITMAP LoadPicture()
         AfxSetResourceHandle(previous);
         return bitmap;
     }
-    return static_cast<HBITMAP>(::LoadImageW(AfxFindResourceHandle(name, RT_BITMAP), name, IMAGE_BITMAP, 0, 0, 0));
+    return static_cast<HBITMAP>(
+        ::LoadImageW(AfxFindResourceHandle(name, RT_BITMAP), name, IMAGE_BITMAP, 0, 0, 0));
 }
 
 } // namespace
@@ -66,15 +67,15 @@ void KqHeadToolBarSlots(const CSize& client, const bool (&present)[CHeadToolBar:
 }
 
 BEGIN_MESSAGE_MAP(CHeadToolBar, CStatic)
-ON_WM_PAINT()
-ON_WM_WINDOWPOSCHANGED()
-ON_WM_ENABLE()
-ON_WM_ERASEBKGND()
-ON_WM_SHOWWINDOW()
-ON_COMMAND(CHeadToolBar::ID_BUTTON_NEW, OnButtonNew)
-ON_COMMAND(CHeadToolBar::ID_BUTTON_DELETE, OnButtonDelete)
-ON_COMMAND(CHeadToolBar::ID_BUTTON_UP, OnButtonUp)
-ON_COMMAND(CHeadToolBar::ID_BUTTON_DOWN, OnButtonDown)
+    ON_WM_PAINT()
+    ON_WM_WINDOWPOSCHANGED()
+    ON_WM_ENABLE()
+    ON_WM_ERASEBKGND()
+    ON_WM_SHOWWINDOW()
+    ON_COMMAND(CHeadToolBar::ID_BUTTON_NEW, OnButtonNew)
+    ON_COMMAND(CHeadToolBar::ID_BUTTON_DELETE, OnButtonDelete)
+    ON_COMMAND(CHeadToolBar::ID_BUTTON_UP, OnButtonUp)
+    ON_COMMAND(CHeadToolBar::ID_BUTTON_DOWN, OnButtonDown)
 END_MESSAGE_MAP()
 
 // Both pairs are shown unless the client says otherwise.
@@ -121,8 +122,8 @@ void CHeadToolBar::MoveButtons()
         if (!present[index])
             continue;
         const CRect& slot = m_rcButtons[index];
-        ::SetWindowPos(m_buttons[index].GetSafeHwnd(), HWND_TOP, slot.left, slot.top, slot.Width(), slot.Height(),
-                       SWP_FRAMECHANGED);
+        ::SetWindowPos(m_buttons[index].GetSafeHwnd(), HWND_TOP, slot.left, slot.top, slot.Width(),
+                       slot.Height(), SWP_FRAMECHANGED);
         m_buttons[index].SetShade(kShadeKind, kShadeGranularity, kShadeHighlight, 0, 0);
     }
     Invalidate(TRUE);

@@ -45,10 +45,10 @@ void KqMakeOwnerDrawButton(HWND button)
 IMPLEMENT_DYNAMIC(CImageButton, CButton)
 
 BEGIN_MESSAGE_MAP(CImageButton, CButton)
-ON_WM_MOUSEMOVE()
-ON_WM_MOUSEHOVER()
-ON_WM_MOUSELEAVE()
-ON_WM_SETCURSOR()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEHOVER()
+    ON_WM_MOUSELEAVE()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 CImageButton::CImageButton()
@@ -232,7 +232,7 @@ void CColorButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 IMPLEMENT_DYNAMIC(CSimColorButton, CColorButton)
 
 BEGIN_MESSAGE_MAP(CSimColorButton, CColorButton)
-ON_WM_SETCURSOR()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 void CSimColorButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)

@@ -14,20 +14,23 @@ struct MenuEntry
 
 // In menu order; an entry without an identifier is the separator.
 constexpr MenuEntry kEntries[] = {
-    {CKQRichEditCtrl::ID_UNDO, L"撤销(&U)"},  {CKQRichEditCtrl::ID_CUT, L"剪切(&V)"},
-    {CKQRichEditCtrl::ID_COPY, L"复制(&C)"},  {CKQRichEditCtrl::ID_PASTE, L"粘贴(&P)"},
-    {0, nullptr},                            {CKQRichEditCtrl::ID_SELECTALL, L"全选(&A)"},
+    {CKQRichEditCtrl::ID_UNDO, L"撤销(&U)"},
+    {CKQRichEditCtrl::ID_CUT, L"剪切(&V)"},
+    {CKQRichEditCtrl::ID_COPY, L"复制(&C)"},
+    {CKQRichEditCtrl::ID_PASTE, L"粘贴(&P)"},
+    {0, nullptr},
+    {CKQRichEditCtrl::ID_SELECTALL, L"全选(&A)"},
 };
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CKQRichEditCtrl, CRichEditCtrl)
-ON_WM_RBUTTONDOWN()
-ON_COMMAND(CKQRichEditCtrl::ID_UNDO, OnUndo)
-ON_COMMAND(CKQRichEditCtrl::ID_CUT, OnCut)
-ON_COMMAND(CKQRichEditCtrl::ID_COPY, OnCopy)
-ON_COMMAND(CKQRichEditCtrl::ID_PASTE, OnPaste)
-ON_COMMAND(CKQRichEditCtrl::ID_SELECTALL, OnSelectall)
+    ON_WM_RBUTTONDOWN()
+    ON_COMMAND(CKQRichEditCtrl::ID_UNDO, OnUndo)
+    ON_COMMAND(CKQRichEditCtrl::ID_CUT, OnCut)
+    ON_COMMAND(CKQRichEditCtrl::ID_COPY, OnCopy)
+    ON_COMMAND(CKQRichEditCtrl::ID_PASTE, OnPaste)
+    ON_COMMAND(CKQRichEditCtrl::ID_SELECTALL, OnSelectall)
 END_MESSAGE_MAP()
 
 long CKQRichEditCtrl::GetOptions() const

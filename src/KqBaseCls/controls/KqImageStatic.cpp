@@ -51,13 +51,13 @@ CRect KqFitImage(int areaWidth, int areaHeight, int imageWidth, int imageHeight)
 IMPLEMENT_DYNAMIC(CKqImageStatic, CStatic)
 
 BEGIN_MESSAGE_MAP(CKqImageStatic, CStatic)
-ON_WM_PAINT()
-ON_WM_SIZE()
+    ON_WM_PAINT()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CKqImageStatic::CKqImageStatic()
-    : m_nImageHeight(0), m_nImageWidth(0), m_bSurfaceCreated(FALSE), m_clrFill(kWhite), m_clrBackground(kWhite),
-      m_hOriginalBitmap(nullptr)
+    : m_nImageHeight(0), m_nImageWidth(0), m_bSurfaceCreated(FALSE), m_clrFill(kWhite),
+      m_clrBackground(kWhite), m_hOriginalBitmap(nullptr)
 {
 }
 
@@ -163,7 +163,7 @@ void CKqImageStatic::OnSize(UINT nType, int cx, int cy)
 IMPLEMENT_DYNAMIC(CKqColorStatic, CStatic)
 
 BEGIN_MESSAGE_MAP(CKqColorStatic, CStatic)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CKqColorStatic::CKqColorStatic() : m_color(0), m_bColorSet(FALSE) {}

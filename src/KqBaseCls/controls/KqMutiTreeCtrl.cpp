@@ -26,8 +26,8 @@ HICON LoadStateIcon(UINT id)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CKqMutiTreeCtrl, CTreeCtrl)
-ON_WM_LBUTTONDOWN()
-ON_NOTIFY_REFLECT(TVN_SELCHANGED, OnSelchanged)
+    ON_WM_LBUTTONDOWN()
+    ON_NOTIFY_REFLECT(TVN_SELCHANGED, OnSelchanged)
 END_MESSAGE_MAP()
 
 CKqMutiTreeCtrl::CKqMutiTreeCtrl() : m_bStateImages(FALSE), m_bBulkReady(FALSE), m_hLastClicked(nullptr) {}

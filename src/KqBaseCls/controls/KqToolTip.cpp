@@ -33,9 +33,9 @@ void CKqToolTip::Create(CWnd* owner)
     if (owner == nullptr || !::IsWindow(owner->GetSafeHwnd()) || HasWindow())
         return;
     const HINSTANCE instance = AfxGetInstanceHandle();
-    m_hWnd = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, kTrackStyle, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner->GetSafeHwnd(), nullptr,
-                               instance, nullptr);
+    m_hWnd =
+        ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, kTrackStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, owner->GetSafeHwnd(), nullptr, instance, nullptr);
     if (!m_hWnd)
         return;
     CRect window;

@@ -242,7 +242,8 @@ LRESULT CALLBACK CMenuEx::CallWndProc(int code, WPARAM wParam, LPARAM lParam)
             }
             else if (message->message == WM_PRINT)
             {
-                const auto procedure = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(message->hwnd, GWLP_WNDPROC));
+                const auto procedure =
+                    reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(message->hwnd, GWLP_WNDPROC));
                 return ::CallWindowProcW(procedure, message->hwnd, WM_PRINTCLIENT, message->wParam,
                                          message->lParam);
             }

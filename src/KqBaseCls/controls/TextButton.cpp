@@ -67,11 +67,11 @@ void KqTickStrokes(const CRect& square, KqTickStroke (&strokes)[3])
 IMPLEMENT_DYNAMIC(CTextButton, CButton)
 
 BEGIN_MESSAGE_MAP(CTextButton, CButton)
-ON_WM_LBUTTONDOWN()
-ON_WM_MOUSEMOVE()
-ON_WM_MOUSEHOVER()
-ON_WM_MOUSELEAVE()
-ON_WM_SETCURSOR()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEHOVER()
+    ON_WM_MOUSELEAVE()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 CTextButton::CTextButton()
@@ -144,7 +144,8 @@ void CTextButton::DrawPushButton(CDC* dc, const CRect& rect, UINT state)
     KqControls::FillSolid(hdc, rect, m_clrBk);
     {
         COwnedGdi pen(::CreatePen(PS_INSIDEFRAME, 1, m_clrMainEdge));
-        COwnedGdi brush(::CreateSolidBrush(StateColour(state, m_clrMainNormal, m_clrMainHover, m_clrMainActive)));
+        COwnedGdi brush(
+            ::CreateSolidBrush(StateColour(state, m_clrMainNormal, m_clrMainHover, m_clrMainActive)));
         CSelectedGdi selectedPen(hdc, pen.Get());
         CSelectedGdi selectedBrush(hdc, brush.Get());
         ::RoundRect(hdc, rect.left, rect.top, rect.right, rect.bottom, kCornerEllipse, kCornerEllipse);

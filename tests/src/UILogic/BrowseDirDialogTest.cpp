@@ -38,8 +38,8 @@ public:
                   if (!dialog)
                       return;
                   // The initial selection is made once the tree is filled: wait until OK is enabled.
-                  kqtest::WaitForWindow([&] { return ::IsWindowEnabled(::GetDlgItem(dialog, IDOK)) ? dialog : nullptr; },
-                                        5000);
+                  kqtest::WaitForWindow(
+                      [&] { return ::IsWindowEnabled(::GetDlgItem(dialog, IDOK)) ? dialog : nullptr; }, 5000);
                   m_texts = StaticTexts(dialog);
                   m_seen = true;
                   ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),

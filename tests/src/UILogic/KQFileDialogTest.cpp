@@ -80,9 +80,11 @@ public:
     /// Puts a name into the name box.
     static void SetName(HWND frame, const wchar_t* name)
     {
-        HWND edit = ::FindWindowExW(::FindWindowExW(::GetDlgItem(frame, 0x47C), nullptr, L"ComboBox", nullptr),
-                                    nullptr, L"Edit", nullptr);
-        ::SendMessageW(edit ? edit : ::GetDlgItem(frame, 0x480), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
+        HWND edit =
+            ::FindWindowExW(::FindWindowExW(::GetDlgItem(frame, 0x47C), nullptr, L"ComboBox", nullptr),
+                            nullptr, L"Edit", nullptr);
+        ::SendMessageW(edit ? edit : ::GetDlgItem(frame, 0x480), WM_SETTEXT, 0,
+                       reinterpret_cast<LPARAM>(name));
     }
     static void ClickButton(HWND frame, int id) { kqtest::Click(kqtest::CentreOf(::GetDlgItem(frame, id))); }
     /// Waits for the message box owned by the frame, records its text and answers it.
@@ -93,7 +95,8 @@ public:
             {
                 HWND window = nullptr;
                 while ((window = ::FindWindowExW(nullptr, window, L"#32770", nullptr)) != nullptr)
-                    if (window != frame && ::IsWindowVisible(window) && ::GetWindow(window, GW_OWNER) == frame)
+                    if (window != frame && ::IsWindowVisible(window) &&
+                        ::GetWindow(window, GW_OWNER) == frame)
                         return window;
                 return nullptr;
             },
@@ -202,7 +205,7 @@ TEST_F(KQFileDialogTest, WithModeOneNoDotPasses)
     DialogScript script({DialogScript::Refused(L"plan.abc"), DialogScript::Accepted(L"plan")});
     ASSERT_EQ(1, Run(script, 1));
     EXPECT_EQ(std::vector<std::wstring>{kExtensionMessage}, script.m_messages);
-    EXPECT_EQ(m_folder / L"plan.abc", std::wstring(m_path.GetString())) ;
+    EXPECT_EQ(m_folder / L"plan.abc", std::wstring(m_path.GetString()));
 }
 
 TEST_F(KQFileDialogTest, AFolderLikeItemIsRefusedWithTheCallersMessageAndNeverReturned)
@@ -249,12 +252,14 @@ TEST_F(KQFileDialogTest, CancelCanBeLockedAndTheDefaultFolderIsMadeUnderTheDataF
     DialogScript script({[&](DialogScript& s, HWND frame)
                          {
                              s.m_cancelEnabled = ::IsWindowEnabled(::GetDlgItem(frame, IDCANCEL)) != FALSE;
-                             ::SendMessageW(frame, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(shown));
+                             ::SendMessageW(frame, CDM_GETFOLDERPATH, MAX_PATH,
+                                            reinterpret_cast<LPARAM>(shown));
                          },
                          DialogScript::Cancelled()});
     EXPECT_EQ(0, Run(script, 0));
     EXPECT_FALSE(script.m_cancelEnabled);
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(expected.GetString())) << "the default folder was made";
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(expected.GetString()))
+        << "the default folder was made";
     EXPECT_EQ(CString(expected).MakeLower(), CString(shown).MakeLower());
     ::RemoveDirectoryW(expected.GetString());
     ::RemoveDirectoryW(project.GetString());

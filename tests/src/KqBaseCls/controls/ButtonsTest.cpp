@@ -159,7 +159,8 @@ TEST_F(ImageButtonTest, HoverWinsOverPressedAndThePressedImageShowsOnlyWithoutHo
     CExpectNoNewBlocks noLeak;
     CControlHost host;
     CImageButton button;
-    ASSERT_TRUE(button.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(20, 20, 100, 60), &host, kButtonId));
+    ASSERT_TRUE(
+        button.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(20, 20, 100, 60), &host, kButtonId));
     EXPECT_EQ(static_cast<DWORD>(BS_OWNERDRAW), button.GetStyle() & BS_TYPEMASK);
     button.SetNormalImg(Path(L"normal.png").c_str());
     button.SetHoverImg(Path(L"hover.png").c_str());
@@ -278,8 +279,8 @@ TEST(CTextButton, PushFaceFollowsNormalHoverAndPressedAndSettersShowAtTheNextRed
     CControlHost host;
     CTextButton button;
     // BS_NOTIFY is not a type bit: the button is still a push button.
-    ASSERT_TRUE(button.Create(L"确定", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_NOTIFY, CRect(20, 20, 120, 50),
-                              &host, kButtonId));
+    ASSERT_TRUE(button.Create(L"确定", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_NOTIFY,
+                              CRect(20, 20, 120, 50), &host, kButtonId));
     const CPoint face(6, 4);
     EXPECT_EQ(COLORREF(0xCD7154), PixelAt(button.m_hWnd, face));
     kqtest::MoveMouse(kqtest::ScreenPoint(button.m_hWnd, face));
@@ -312,8 +313,10 @@ TEST(CTextButton, CheckBoxTogglesRadioStaysCheckedAndCaptionsFollowTheTag)
     MouseAway();
     CControlHost host;
     CProbeTextButton check, radio;
-    ASSERT_TRUE(check.Create(L"显示", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(20, 20, 160, 44), &host, 1));
-    ASSERT_TRUE(radio.Create(L"隐藏", WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON, CRect(20, 60, 160, 84), &host, 2));
+    ASSERT_TRUE(
+        check.Create(L"显示", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(20, 20, 160, 44), &host, 1));
+    ASSERT_TRUE(
+        radio.Create(L"隐藏", WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON, CRect(20, 60, 160, 84), &host, 2));
     for (CTextButton* b : {static_cast<CTextButton*>(&check), static_cast<CTextButton*>(&radio)})
     {
         b->SetTextNormalClr(RGB(0, 0, 0));
@@ -329,7 +332,8 @@ TEST(CTextButton, CheckBoxTogglesRadioStaysCheckedAndCaptionsFollowTheTag)
         tag = check.GetTagRect(&dc, client);
     }
     EXPECT_EQ(1, tag.left);
-    EXPECT_EQ(COLORREF(0xCD7154), PixelAt(check.m_hWnd, {tag.left, tag.CenterPoint().y})) << "the square's edge";
+    EXPECT_EQ(COLORREF(0xCD7154), PixelAt(check.m_hWnd, {tag.left, tag.CenterPoint().y}))
+        << "the square's edge";
     EXPECT_EQ(kWhite, PixelAt(check.m_hWnd, tag.CenterPoint()));
     // The caption starts three pixels right of the tag: nothing of it before that column.
     for (int x = tag.right; x < tag.right + 3; ++x)

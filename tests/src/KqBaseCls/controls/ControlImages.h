@@ -47,7 +47,8 @@ inline bool SaveSolidImage(const std::wstring& path, int width, int height, COLO
 inline bool SaveIndexedBmp(const std::wstring& path, int width, int height, COLORREF colour)
 {
     const int stride = (width + 3) / 4 * 4;
-    BITMAPINFOHEADER info{sizeof(info), width, height, 1, 8, BI_RGB, DWORD(stride * height), 2835, 2835, 256, 0};
+    BITMAPINFOHEADER info{sizeof(info),           width, height, 1,   8, BI_RGB,
+                          DWORD(stride * height), 2835,  2835,   256, 0};
     std::string palette(256 * 4, '\0');
     palette[0] = static_cast<char>(GetBValue(colour));
     palette[1] = static_cast<char>(GetGValue(colour));
@@ -60,7 +61,8 @@ inline bool SaveIndexedBmp(const std::wstring& path, int width, int height, COLO
     bytes.append(info.biSizeImage, '\0');
     HANDLE out = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD written = 0;
-    const bool ok = out != INVALID_HANDLE_VALUE && ::WriteFile(out, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+    const bool ok =
+        out != INVALID_HANDLE_VALUE && ::WriteFile(out, bytes.data(), DWORD(bytes.size()), &written, nullptr);
     if (out != INVALID_HANDLE_VALUE)
         ::CloseHandle(out);
     return ok && written == bytes.size();

@@ -22,7 +22,8 @@ public:
 
     explicit CControlHost(CRect place = CRect(40, 40, 440, 340))
     {
-        CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE)),
+        CreateEx(0,
+                 AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE)),
                  L"control host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, place, nullptr, 0);
         Activate(m_hWnd);
     }

@@ -102,7 +102,8 @@ TEST_F(CKqImageStaticTest, ImagesFitWithTheirProportionsAndAreCentred)
         {
             ASSERT_TRUE(kqtest::SaveIndexedBmp(m_folder / c.name, c.width, c.height, kImage));
         }
-        const CString path = indexed ? CString((m_folder / c.name).c_str()) : Image(c.name, c.width, c.height);
+        const CString path =
+            indexed ? CString((m_folder / c.name).c_str()) : Image(c.name, c.width, c.height);
         m_static.SetImagePath(path, kBackground);
         EXPECT_EQ(path, m_static.GetImagePath());
         for (POINT p : c.image)
@@ -208,8 +209,7 @@ std::map<UINT, bool> RightClickMenu(CWnd& control, WORD answer)
         });
     kqtest::Click(at, true);
     // The menu is modal inside the right-button handler: messages must flow while the watcher works.
-    kqtest::PumpUntil([&] { return done.load() && !VisiblePopupMenu(); },
-                      15000);
+    kqtest::PumpUntil([&] { return done.load() && !VisiblePopupMenu(); }, 15000);
     watcher.join();
     kqtest::PumpPending();
     return greyed;
@@ -219,7 +219,8 @@ TEST(CKQRichEditCtrl, MenuItemsFollowWhatIsPossibleAndSelectAllSelectsAll)
 {
     CControlHost host;
     CKQRichEditCtrl edit;
-    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, CRect(10, 10, 300, 120), &host, 6));
+    ASSERT_TRUE(
+        edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, CRect(10, 10, 300, 120), &host, 6));
     edit.SetWindowText(L"梁柱板墙");
     PutClipboardText(L"可粘贴");
 

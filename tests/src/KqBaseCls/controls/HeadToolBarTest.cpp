@@ -24,7 +24,8 @@ class HeadToolBarTest : public testing::Test
 protected:
     void Make(bool newDelete, bool upDown)
     {
-        ASSERT_TRUE(m_bar.Create(L"构件列表", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(10, 10, 210, 34), &m_host, kBarId));
+        ASSERT_TRUE(m_bar.Create(L"构件列表", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(10, 10, 210, 34),
+                                 &m_host, kBarId));
         m_bar.m_bShowNewDelete = newDelete;
         m_bar.m_bShowUpDown = upDown;
         ASSERT_NE(0, m_bar.Initialize());

@@ -30,7 +30,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CTreeHost, CControlHost)
-ON_NOTIFY(TVN_SELCHANGED, 7, OnTreeSelChanged)
+    ON_NOTIFY(TVN_SELCHANGED, 7, OnTreeSelChanged)
 END_MESSAGE_MAP()
 
 class MutiTreeTest : public testing::Test
@@ -38,8 +38,9 @@ class MutiTreeTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
-                                  CRect(10, 10, 330, 290), &m_host, 7));
+        ASSERT_TRUE(
+            m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
+                          CRect(10, 10, 330, 290), &m_host, 7));
     }
     void Build()
     {
@@ -123,7 +124,8 @@ TEST_F(MutiTreeTest, BulkOperationsWaitForTheStateImagesAndSpareTheFixedBranchOf
     m_tree.DeleteAllItems();
 
     Build();
-    EXPECT_EQ(3, ImageList_GetImageCount(reinterpret_cast<HIMAGELIST>(m_tree.SendMessage(TVM_GETIMAGELIST, TVSIL_NORMAL))));
+    EXPECT_EQ(3, ImageList_GetImageCount(
+                     reinterpret_cast<HIMAGELIST>(m_tree.SendMessage(TVM_GETIMAGELIST, TVSIL_NORMAL))));
     EXPECT_EQ(DWORD_PTR(6), m_tree.GetItemData(m_fixed));
     m_tree.SelectVrelItems(State::eChecked);
     for (HTREEITEM item : {m_root, m_wall, m_leaves[0], m_beamChild, m_second, m_secondFixed})
