@@ -45,9 +45,9 @@ TEST(UGAxis, HitTestingJumpsFromLockedToFirstScrolled)
         long index;
     };
     // Locked 0..1 at 0..39; scrolled from 3: index 3 at 40..89, 4 at 90..109, 5 hidden, 6 at 110..129.
-    const Case cases[] = {{0, 3, 0},    {19, 3, 0},  {20, 3, 1},   {39, 3, 1}, {40, 3, 3},  {89, 3, 3},
-                          {90, 3, 4},   {110, 3, 6}, {-1, 3, -1},  {40, 2, 2}, {229, 2, -1}, {209, 2, 9},
-                          {229, 9, -1}, {40, 9, 9},  {1000, 3, -1}};
+    const Case cases[] = {{0, 3, 0},    {19, 3, 0},  {20, 3, 1},   {39, 3, 1},  {40, 3, 3},
+                          {89, 3, 3},   {90, 3, 4},  {110, 3, 6},  {-1, 3, -1}, {40, 2, 2},
+                          {229, 2, -1}, {209, 2, 9}, {229, 9, -1}, {40, 9, 9},  {1000, 3, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(c.index, axis.IndexAt(c.offset, c.first)) << c.offset << " from " << c.first;
 }

@@ -56,8 +56,8 @@ TEST(UGMultiSelect, EnumerationVisitsEachSelectedCellOnce)
     sel.StartBlock(2, 2); // overlaps the first block at (1, 1)
     sel.EndBlock(1, 1);
     sel.StartBlock(5, 9);
-    const std::vector<std::pair<int, long>> expected = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1},
-                                                        {1, 2}, {2, 2}, {5, 9}};
+    const std::vector<std::pair<int, long>> expected = {{0, 0}, {1, 0}, {0, 1}, {1, 1},
+                                                        {2, 1}, {1, 2}, {2, 2}, {5, 9}};
     EXPECT_EQ(expected, AllSelected(sel));
     int col;
     long row;
