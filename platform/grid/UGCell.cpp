@@ -25,7 +25,8 @@ void CUGCell::AddInfoFrom(const CUGCell* source)
         return;
     const long set = source->m_propSet;
     // One line a property: a set property of the source replaces ours.
-    auto take = [&](auto& field, const auto& value, long flag) {
+    auto take = [&](auto& field, const auto& value, long flag)
+    {
         if (set & flag)
             field = value;
     };

@@ -221,16 +221,18 @@ int CUGGridInfo::SortBy(const int* cols, int count, int flags, const SortEvaluat
     std::vector<long> order(GetNumberRows());
     std::iota(order.begin(), order.end(), 0L);
     CUGCell first, second;
-    UGMergeSortRows(order, [&](long a, long b) {
-        for (int i = 0; i < count; ++i)
-        {
-            GetCell(cols[i], a, &first);
-            GetCell(cols[i], b, &second);
-            if (const int result = evaluate(&first, &second, flags))
-                return result;
-        }
-        return 0;
-    });
+    UGMergeSortRows(order,
+                    [&](long a, long b)
+                    {
+                        for (int i = 0; i < count; ++i)
+                        {
+                            GetCell(cols[i], a, &first);
+                            GetCell(cols[i], b, &second);
+                            if (const int result = evaluate(&first, &second, flags))
+                                return result;
+                        }
+                        return 0;
+                    });
     m_data.PermuteRows(order);
     m_lastSortCol = cols[0];
     return UG_SUCCESS;
@@ -246,7 +248,8 @@ int CUGGridInfo::Find(LPCTSTR text, int* col, long* row, long flags) const
     const int cols = GetNumberCols();
     if (!all && (*col < 0 || *col >= cols))
         return UG_ERROR;
-    auto matches = [&](int c, long r) {
+    auto matches = [&](int c, long r)
+    {
         CUGCell cell;
         GetCell(c, r, &cell);
         const std::wstring have = Folded(cell.GetText(), ignoreCase);

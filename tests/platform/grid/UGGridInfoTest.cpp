@@ -149,7 +149,8 @@ TEST(UGGridInfo, SortMovesCellsAndKeepsEveryRow)
     gi.m_rows.SetSize(0, 44);
     gi.MoveColPosition(1, 0, TRUE); // sort by the key column, now at position 0
     const int cols[] = {0};
-    auto byText = [](CUGCell* a, CUGCell* b, int) {
+    auto byText = [](CUGCell* a, CUGCell* b, int)
+    {
         if (!a->GetText() || !b->GetText())
             return a->GetText() ? -1 : (b->GetText() ? 1 : 0);
         return wcscmp(a->GetText(), b->GetText());
