@@ -1,0 +1,200 @@
+// The process's module state and the resource chain of extension modules.
+#include "afx.h"
+#include "afximpl.h"
+#include <mutex>
+
+IMPLEMENT_DYNAMIC(CDynLinkLibrary, CObject)
+
+namespace
+{
+// The state and the chain of registrations, made on first use: an extension module's entry point may
+// be the first caller, before this module's own statics would otherwise be ready.
+struct ProcessState
+{
+    AFX_MODULE_STATE state{};
+    std::recursive_mutex lock;
+    CDynLinkLibrary* libraries = nullptr;
+
+    ProcessState()
+    {
+        state.m_hCurrentInstanceHandle = GetModuleHandleW(nullptr);
+        state.m_hCurrentResourceHandle = state.m_hCurrentInstanceHandle;
+    }
+};
+
+ProcessState& Process()
+{
+    static ProcessState process;
+    return process;
+}
+
+// Whether the module holds the resource (a string id is looked up by its table block).
+typedef bool (*Holds)(HINSTANCE module, const void* key);
+
+HINSTANCE FindAlongChain(Holds holds, const void* key)
+{
+    ProcessState& process = Process();
+    const HINSTANCE current = process.state.m_hCurrentResourceHandle;
+    if (current != nullptr && holds(current, key))
+        return current;
+    std::lock_guard<std::recursive_mutex> guard(process.lock);
+    for (const BOOL system : {FALSE, TRUE})
+    {
+        for (CDynLinkLibrary* dll = process.libraries; dll != nullptr; dll = dll->m_pNextDLL)
+        {
+            if (!dll->m_bSystem == !system && dll->m_hResource != nullptr && holds(dll->m_hResource, key))
+                return dll->m_hResource;
+        }
+    }
+    return current;
+}
+
+struct ResourceKey
+{
+    LPCTSTR name;
+    LPCTSTR type;
+};
+
+bool HoldsResource(HINSTANCE module, const void* key)
+{
+    const ResourceKey* k = static_cast<const ResourceKey*>(key);
+    return FindResourceW(module, k->name, k->type) != nullptr;
+}
+
+bool HoldsString(HINSTANCE module, const void* key)
+{
+    const wchar_t* text = nullptr;
+    int length = 0;
+    return AfxImpl::FindStringResource(module, *static_cast<const UINT*>(key), text, length);
+}
+
+// String tables hold sixteen strings a block; block n holds the ids 16(n-1) to 16n-1.
+constexpr UINT kStringsPerBlock = 16;
+} // namespace
+
+bool AfxImpl::FindStringResource(HINSTANCE module, UINT id, const wchar_t*& text, int& length)
+{
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id / kStringsPerBlock + 1), MAKEINTRESOURCEW(6));
+    if (found == nullptr)
+        return false;
+    HGLOBAL loaded = LoadResource(module, found);
+    const WCHAR* p = loaded ? static_cast<const WCHAR*>(LockResource(loaded)) : nullptr;
+    if (p == nullptr)
+        return false;
+    // Each entry is a count of UTF-16 units followed by that many units; check every step against the
+    // block's size so that a damaged table cannot lead us past its end.
+    const WCHAR* end = p + SizeofResource(module, found) / sizeof(WCHAR);
+    for (UINT i = 0; i < id % kStringsPerBlock; ++i)
+    {
+        if (p >= end)
+            return false;
+        p += 1 + *p;
+    }
+    if (p >= end || *p == 0 || *p > end - p - 1)
+        return false;
+    text = p + 1;
+    length = *p;
+    return true;
+}
+
+AFX_MODULE_STATE* AFXAPI AfxGetModuleState()
+{
+    return &Process().state;
+}
+
+HINSTANCE AFXAPI AfxGetInstanceHandle()
+{
+    return Process().state.m_hCurrentInstanceHandle;
+}
+
+HINSTANCE AFXAPI AfxGetResourceHandle()
+{
+    return Process().state.m_hCurrentResourceHandle;
+}
+
+void AFXAPI AfxSetResourceHandle(HINSTANCE resource)
+{
+    Process().state.m_hCurrentResourceHandle = resource;
+}
+
+HINSTANCE AFXAPI AfxFindResourceHandle(LPCTSTR name, LPCTSTR type)
+{
+    const ResourceKey key = {name, type};
+    return FindAlongChain(HoldsResource, &key);
+}
+
+HINSTANCE AFXAPI AfxFindStringResourceHandle(UINT id)
+{
+    return FindAlongChain(HoldsString, &id);
+}
+
+int AFXAPI AfxLoadString(UINT id, LPTSTR buffer, UINT maxChars)
+{
+    if (buffer == nullptr || maxChars == 0)
+        return 0;
+    const wchar_t* text = nullptr;
+    int length = 0;
+    if (!AfxImpl::FindStringResource(AfxFindStringResourceHandle(id), id, text, length))
+    {
+        buffer[0] = L'\0';
+        return 0;
+    }
+    const int copied = length < static_cast<int>(maxChars) ? length : static_cast<int>(maxChars) - 1;
+    std::copy(text, text + copied, buffer);
+    buffer[copied] = L'\0';
+    return copied;
+}
+
+BOOL AFXAPI AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module)
+{
+    if (state.bInitialized)
+        return TRUE;
+    if (module == nullptr)
+        return FALSE;
+    state.hModule = module;
+    state.hResource = module;
+    state.bInitialized = TRUE;
+    return TRUE;
+}
+
+void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll)
+{
+    ProcessState& process = Process();
+    std::lock_guard<std::recursive_mutex> guard(process.lock);
+    for (CDynLinkLibrary* dll = process.libraries; dll != nullptr;)
+    {
+        CDynLinkLibrary* next = dll->m_pNextDLL;
+        if (bAll || dll->m_hModule == state.hModule)
+            delete dll;
+        dll = next;
+    }
+}
+
+CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL bSystem)
+    : CDynLinkLibrary(state.hModule, state.hResource)
+{
+    m_bSystem = bSystem;
+}
+
+CDynLinkLibrary::CDynLinkLibrary(HINSTANCE module, HINSTANCE resource)
+    : m_hModule(module), m_hResource(resource), m_bSystem(FALSE), m_pNextDLL(nullptr)
+{
+    ProcessState& process = Process();
+    std::lock_guard<std::recursive_mutex> guard(process.lock);
+    m_pNextDLL = process.libraries;
+    process.libraries = this;
+}
+
+CDynLinkLibrary::~CDynLinkLibrary()
+{
+    ProcessState& process = Process();
+    std::lock_guard<std::recursive_mutex> guard(process.lock);
+    for (CDynLinkLibrary** link = &process.libraries; *link != nullptr; link = &(*link)->m_pNextDLL)
+    {
+        if (*link == this)
+        {
+            *link = m_pNextDLL;
+            break;
+        }
+    }
+}
