@@ -56,8 +56,10 @@ BOOL UGBitmapFile::Parse(const BYTE* data, size_t size)
     if (tableAt > size || tableBytes > size - tableAt)
         return FALSE;
 
-    const unsigned long long stride = (static_cast<unsigned long long>(header.biWidth) * header.biBitCount + 31) / 32 * 4;
-    const unsigned long long height = header.biHeight < 0 ? -static_cast<long long>(header.biHeight) : header.biHeight;
+    const unsigned long long stride =
+        (static_cast<unsigned long long>(header.biWidth) * header.biBitCount + 31) / 32 * 4;
+    const unsigned long long height =
+        header.biHeight < 0 ? -static_cast<long long>(header.biHeight) : header.biHeight;
     const unsigned long long pixelBytes = stride * height;
     if (file.bfOffBits < tableAt + tableBytes || file.bfOffBits > size || pixelBytes > size - file.bfOffBits)
         return FALSE;

@@ -78,6 +78,31 @@ public:
     /// The joined rectangle that holds (col, row), or that cell alone; FALSE when it is not joined.
     BOOL GetJoinRange(int* col, long* row, int* endCol, long* endRow) const;
 
+    /// Geometry of the grid window (pixels from its top-left corner), with the locked rows and columns
+    /// first and the scrolled ones from the left column and top row on.
+    struct CellPlace
+    {
+        int col;
+        long row;
+        RECT rect;
+    };
+    /// Sets the right column and bottom row from the left column, top row and window size.
+    void UpdateVisibleRange();
+    /// The cells that show in the grid window, locked ones included, in painting order. A joined range
+    /// shows once, as its top-left cell with the whole range's rectangle.
+    void GetVisibleCells(std::vector<CellPlace>& cells) const;
+    /// The rectangle of a cell (of its joined range when it is joined), which may lie outside the window.
+    RECT GetCellRect(int col, long row) const;
+    /// The rectangle covering a range of cells, corners in any order.
+    RECT GetRangeRect(int startCol, long startRow, int endCol, long endRow) const;
+    /// The cell under a point of the grid window; FALSE when there is none.
+    BOOL GetCellFromPoint(int x, int y, int* col, long* row) const;
+    /// Scrolls the least distance that shows the cell whole (as far as the window allows). TRUE when the
+    /// left column or top row changed.
+    BOOL ScrollIntoView(int col, long row);
+    /// Clamps the left column and top row to their scroll ranges.
+    void ClampScroll();
+
     CUGAxis m_cols;
     CUGAxis m_rows;
     CUGAxis m_thRows;

@@ -94,11 +94,16 @@ TEST(UGBitmapFile, RefusesDamagedFiles)
         int width;
     };
     const Damage damages[] = {
-        {"signature", 0, 0x4D41, 2},         {"pixel offset past the end", 10, 0xFFFFFF00u, 4},
-        {"pixel offset inside table", 10, 60, 4}, {"header size", 14, 12, 4},
-        {"huge width", 18, 0x7FFFFFFF, 4},    {"negative width", 18, 0xFFFFFFFF, 4},
-        {"zero height", 22, 0, 4},            {"planes", 26, 2, 2},
-        {"depth", 28, 7, 2},                  {"compression", 30, BI_RLE8, 4},
+        {"signature", 0, 0x4D41, 2},
+        {"pixel offset past the end", 10, 0xFFFFFF00u, 4},
+        {"pixel offset inside table", 10, 60, 4},
+        {"header size", 14, 12, 4},
+        {"huge width", 18, 0x7FFFFFFF, 4},
+        {"negative width", 18, 0xFFFFFFFF, 4},
+        {"zero height", 22, 0, 4},
+        {"planes", 26, 2, 2},
+        {"depth", 28, 7, 2},
+        {"compression", 30, BI_RLE8, 4},
         {"more colours than the depth", 46, 257, 4},
     };
     for (const Damage& d : damages)

@@ -229,3 +229,70 @@ TEST(UGGridInfo, JoinsReplaceOverlappingJoins)
     EXPECT_EQ(UG_SUCCESS, gi.UnJoinCells(4, 4));
     EXPECT_EQ(UG_ERROR, gi.UnJoinCells(4, 4));
 }
+
+namespace
+{
+// Six columns of 50 pixels and ten rows of 20, one of each locked, in a 160 x 70 window scrolled to
+// column 2 and row 3: columns 0, 2, 3, 4 and rows 0, 3, 4, 5 show.
+CUGGridInfo ScrolledGrid()
+{
+    CUGGridInfo gi;
+    gi.SetNumberCols(6);
+    gi.SetNumberRows(10);
+    gi.m_cols.SetDefaultSize(50);
+    gi.m_rows.SetDefaultSize(20);
+    gi.m_cols.SetLocked(1);
+    gi.m_rows.SetLocked(1);
+    gi.m_gridWidth = 160;
+    gi.m_gridHeight = 70;
+    gi.m_leftCol = 2;
+    gi.m_topRow = 3;
+    gi.UpdateVisibleRange();
+    return gi;
+}
+} // namespace
+
+TEST(UGGridGeometry, VisibleCellsAreLockedThenScrolled)
+{
+    CUGGridInfo gi = ScrolledGrid();
+    EXPECT_EQ(4, gi.m_rightCol);
+    EXPECT_EQ(5, gi.m_bottomRow);
+    // Column 1 and 2 joined with rows 2 to 4: the join shows at its first visited cell, (2, 3).
+    gi.JoinCells(1, 2, 2, 4);
+    std::vector<CUGGridInfo::CellPlace> cells;
+    gi.GetVisibleCells(cells);
+    std::vector<std::vector<long>> got;
+    for (const auto& c : cells)
+        got.push_back({c.col, c.row, c.rect.left, c.rect.top, c.rect.right, c.rect.bottom});
+    const std::vector<std::vector<long>> expected = {
+        {0, 0, 0, 0, 50, 20},    {2, 0, 50, 0, 100, 20},   {3, 0, 100, 0, 150, 20},  {4, 0, 150, 0, 200, 20},
+        {0, 3, 0, 20, 50, 40},   {1, 2, 0, 0, 100, 60},    {3, 3, 100, 20, 150, 40}, {4, 3, 150, 20, 200, 40},
+        {0, 4, 0, 40, 50, 60},   {3, 4, 100, 40, 150, 60}, {4, 4, 150, 40, 200, 60}, {0, 5, 0, 60, 50, 80},
+        {2, 5, 50, 60, 100, 80}, {3, 5, 100, 60, 150, 80}, {4, 5, 150, 60, 200, 80}};
+    EXPECT_EQ(expected, got);
+}
+
+TEST(UGGridGeometry, PointsAndScrollingIntoView)
+{
+    CUGGridInfo gi = ScrolledGrid();
+    int col;
+    long row;
+    ASSERT_TRUE(gi.GetCellFromPoint(60, 25, &col, &row));
+    EXPECT_EQ(2, col);
+    EXPECT_EQ(3, row);
+    ASSERT_TRUE(gi.GetCellFromPoint(10, 5, &col, &row));
+    EXPECT_EQ(0, col);
+    EXPECT_EQ(0, row);
+    EXPECT_FALSE(gi.GetCellFromPoint(10, 500, &col, &row));
+
+    EXPECT_FALSE(gi.ScrollIntoView(3, 4)) << "already whole";
+    EXPECT_TRUE(gi.ScrollIntoView(4, 5)); // column 4 ends at 200 > 160: one step right
+    EXPECT_EQ(3, gi.m_leftCol);
+    EXPECT_EQ(4, gi.m_topRow);
+    EXPECT_TRUE(gi.ScrollIntoView(1, 9));
+    EXPECT_EQ(1, gi.m_leftCol);
+    EXPECT_EQ(8, gi.m_topRow) << "the end of the scroll range";
+    EXPECT_FALSE(gi.ScrollIntoView(0, 0)) << "locked cells always show";
+    const RECT r = gi.GetRangeRect(2, 9, 1, 8);
+    EXPECT_EQ((std::vector<long>{50, 20, 150, 60}), (std::vector<long>{r.left, r.top, r.right, r.bottom}));
+}
