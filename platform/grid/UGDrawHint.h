@@ -17,6 +17,8 @@ public:
     void ClearHints();
     /// TRUE when the cell must be drawn: some hint covers it, or the whole window is to be drawn.
     BOOL IsInvalid(int col, long row) const;
+    /// The range that covers every hint; FALSE when there is none.
+    BOOL GetTotalRange(int* startCol, long* startRow, int* endCol, long* endRow) const;
     BOOL IsEmpty() const { return m_ranges.empty() && !m_all; }
     BOOL DrawsAll() const { return m_all || m_ranges.empty(); }
 
