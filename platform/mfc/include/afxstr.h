@@ -22,7 +22,8 @@ template <typename T> struct IsStringObject<CStringT<T>> : std::true_type
 /// A formatting argument as the C formatter must see it: a string object becomes its text pointer,
 /// anything else passes unchanged (arrays decay to pointers).
 template <typename A>
-requires(!IsStringObject<std::remove_cvref_t<A>>::value) inline std::decay_t<A> FormatArg(const A& value)
+requires(!IsStringObject<std::remove_cvref_t<A>>::value) inline std::decay_t<const A> FormatArg(
+    const A& value)
 {
     return value;
 }

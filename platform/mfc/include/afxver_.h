@@ -42,6 +42,10 @@
 #define AFX_STATIC_DATA static
 #define AFX_NOVTABLE
 
+// A place in a list or map: an opaque handle that only the collection reads.
+struct AfxPosition;
+typedef AfxPosition* POSITION;
+
 // Memory allocations carry no file and line in this layer: DEBUG_NEW is plain new.
 #define DEBUG_NEW new
 

@@ -1,0 +1,5 @@
+// Extensions of the window framework; today the window, dialog and common-control classes.
+#pragma once
+
+#include <afxwin.h>
+#include <afxcmn.h>

@@ -1,0 +1,116 @@
+// Shared by the window half's own sources only: the per-thread state (handle maps, window-creation
+// hook, current message) and the handle-map template.
+#pragma once
+
+#include "afxwin.h"
+#include "afxcmn.h"
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+namespace AfxImpl
+{
+/// Objects bound to handles of one kind on one thread. Permanent objects belong to their callers;
+/// temporary objects belong to the map and are deleted by DeleteTemp.
+template <class Object, class Handle> class HandleMap
+{
+public:
+    using Factory = std::function<Object*(Handle)>;
+    using Release = std::function<void(Object*)>;
+
+    HandleMap(Factory make, Release clear) : m_make(std::move(make)), m_clear(std::move(clear)) {}
+    HandleMap(const HandleMap&) = delete;
+    HandleMap& operator=(const HandleMap&) = delete;
+    ~HandleMap() { DeleteTemp(); }
+
+    Object* LookupPermanent(Handle h) const
+    {
+        auto it = m_permanent.find(h);
+        return it == m_permanent.end() ? nullptr : it->second;
+    }
+    Object* LookupTemporary(Handle h) const
+    {
+        auto it = m_temporary.find(h);
+        return it == m_temporary.end() ? nullptr : it->second;
+    }
+    /// The permanent object, else a temporary one made for the handle; null for a null handle.
+    Object* FromHandle(Handle h)
+    {
+        if (h == nullptr)
+            return nullptr;
+        if (Object* object = LookupPermanent(h))
+            return object;
+        if (Object* object = LookupTemporary(h))
+            return object;
+        Object* object = m_make(h);
+        m_temporary.emplace(h, object);
+        return object;
+    }
+    void SetPermanent(Handle h, Object* object) { m_permanent[h] = object; }
+    void RemoveHandle(Handle h)
+    {
+        m_permanent.erase(h);
+        auto it = m_temporary.find(h);
+        if (it != m_temporary.end())
+        {
+            // A temporary object whose handle becomes permanent elsewhere lets it go first.
+            m_clear(it->second);
+            delete it->second;
+            m_temporary.erase(it);
+        }
+    }
+    /// Deletes the temporary objects after taking their handles away (so they free nothing).
+    void DeleteTemp()
+    {
+        auto temporary = std::move(m_temporary);
+        m_temporary.clear();
+        for (auto& [handle, object] : temporary)
+        {
+            m_clear(object);
+            delete object;
+        }
+    }
+
+private:
+    std::unordered_map<Handle, Object*> m_permanent;
+    std::unordered_map<Handle, Object*> m_temporary;
+    Factory m_make;
+    Release m_clear;
+};
+
+/// The framework's state of one thread.
+struct ThreadState
+{
+    ThreadState();
+    ~ThreadState();
+
+    HandleMap<CWnd, HWND> windows;
+    HandleMap<CDC, HDC> dcs;
+    HandleMap<CGdiObject, HGDIOBJ> gdiObjects;
+    HandleMap<CMenu, HMENU> menus;
+    HandleMap<CImageList, HIMAGELIST> imageLists;
+
+    CWinThread* currentThread = nullptr;
+    CWnd* wndInit = nullptr; ///< the object that the next created window binds to
+    HHOOK cbtHook = nullptr;
+    MSG lastMessage{}; ///< the message being processed (for Default and reflection)
+    int tempMapLock = 0;
+    HMENU trackingMenu = nullptr; ///< the popup shown by TrackPopupMenu (for owner-drawn items)
+
+    void DeleteTempMaps();
+};
+
+/// This thread's state, made on first use.
+ThreadState& State();
+
+/// The message-box procedure of the window half, given to the core for ReportError.
+int AppMessageBox(LPCTSTR text, UINT type, UINT helpId);
+/// Handles an exception that escaped a message handler and frees it; returns the message's result.
+LRESULT HandleWndProcException(CException* e, const MSG& msg);
+/// What a thread does with such an exception unless it overrides ProcessWndProcException.
+LRESULT DefaultWndProcException(CException* e, const MSG* msg);
+/// Wraps an exception of another kind so that it is reported like the framework's own.
+CException* WrapForeignException(const char* what);
+/// Loads a dialog template through the resource chain; null when no module has it.
+LPCDLGTEMPLATE FindDialogTemplate(LPCTSTR name, HINSTANCE* phInst);
+} // namespace AfxImpl
