@@ -204,7 +204,8 @@ void CUGCellType::GetBestSize(CDC* dc, CSize* size, CUGCell* cell)
         oldFont = dc->SelectObject(font);
     RECT measured{0, 0, 0, 0};
     LPCTSTR string = cell->GetText();
-    dc->DrawText(string && *string ? string : _T(" "), -1, &measured, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    dc->DrawText(string && *string ? string : _T(" "), -1, &measured,
+                 DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
     if (oldFont)
         dc->SelectObject(oldFont);
     size->cx = measured.right + 2 * kTextMargin + 2;

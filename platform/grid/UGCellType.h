@@ -55,7 +55,8 @@ public:
 
     // Drawing helpers for derived types.
     /// Background and text (with its bitmap) inside `rect`; `offset` pixels are left free on the left.
-    void DrawText(CDC* dc, RECT* rect, int offset, int col, long row, CUGCell* cell, int selected, int current);
+    void DrawText(CDC* dc, RECT* rect, int offset, int col, long row, CUGCell* cell, int selected,
+                  int current);
     /// Draws the cell's border inside `rect` and gives the inner rectangle in `inner`.
     void DrawBorder(CDC* dc, RECT* rect, RECT* inner, CUGCell* cell);
     void DrawBackground(CDC* dc, RECT* rect, COLORREF color);

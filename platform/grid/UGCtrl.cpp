@@ -28,13 +28,13 @@ constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUGCtrl, CWnd)
-ON_WM_CREATE()
-ON_WM_SIZE()
-ON_WM_VSCROLL()
-ON_WM_HSCROLL()
-ON_WM_SETFOCUS()
-ON_WM_ERASEBKGND()
-ON_WM_GETDLGCODE()
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
+    ON_WM_SETFOCUS()
+    ON_WM_ERASEBKGND()
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 CUGCtrl::CUGCtrl() : m_GI(&m_info), m_normalType(std::make_unique<CUGCellType>())
@@ -55,7 +55,8 @@ CUGCtrl::~CUGCtrl()
 
 LPCTSTR CUGCtrl::WindowClass()
 {
-    static const CString name = AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW), nullptr, nullptr);
+    static const CString name =
+        AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW), nullptr, nullptr);
     return name;
 }
 
@@ -96,12 +97,13 @@ BOOL CUGCtrl::CreateChildren()
     m_vScrollWnd = std::make_unique<CUGVScroll>();
     m_hScrollWnd = std::make_unique<CUGHScroll>();
     m_hintWnd = std::make_unique<CUGHint>();
-    const bool made = m_gridWnd->Create(WindowClass(), _T(""), kChildStyle | WS_TABSTOP, none, this, kGridId) &&
-                      m_topHdgWnd->Create(WindowClass(), _T(""), kChildStyle, none, this, kTopHdgId) &&
-                      m_sideHdgWnd->Create(WindowClass(), _T(""), kChildStyle, none, this, kSideHdgId) &&
-                      m_cnrBtnWnd->Create(WindowClass(), _T(""), kChildStyle, none, this, kCnrBtnId) &&
-                      m_vScrollWnd->Create(kChildStyle | SBS_VERT, none, this, kVScrollId) &&
-                      m_hScrollWnd->Create(kChildStyle | SBS_HORZ, none, this, kHScrollId) && m_hintWnd->Create(this);
+    const bool made =
+        m_gridWnd->Create(WindowClass(), _T(""), kChildStyle | WS_TABSTOP, none, this, kGridId) &&
+        m_topHdgWnd->Create(WindowClass(), _T(""), kChildStyle, none, this, kTopHdgId) &&
+        m_sideHdgWnd->Create(WindowClass(), _T(""), kChildStyle, none, this, kSideHdgId) &&
+        m_cnrBtnWnd->Create(WindowClass(), _T(""), kChildStyle, none, this, kCnrBtnId) &&
+        m_vScrollWnd->Create(kChildStyle | SBS_VERT, none, this, kVScrollId) &&
+        m_hScrollWnd->Create(kChildStyle | SBS_HORZ, none, this, kHScrollId) && m_hintWnd->Create(this);
     if (!made)
         return FALSE;
     m_CUGGrid = m_gridWnd.get();
@@ -184,7 +186,8 @@ void CUGCtrl::AdjustComponentSizes()
     RECT vscroll{grid.right, 0, client.right, grid.bottom};
     RECT hscroll{0, grid.bottom, grid.right, client.bottom};
     OnAdjustComponentSizes(&grid, &top, &side, &corner, &vscroll, &hscroll, nullptr);
-    auto place = [](CWnd* wnd, const RECT& r) {
+    auto place = [](CWnd* wnd, const RECT& r)
+    {
         if (wnd && wnd->GetSafeHwnd())
             wnd->MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
     };
@@ -248,8 +251,8 @@ void CUGCtrl::RedrawAll()
 {
     if (!m_enableUpdate || !GetSafeHwnd())
         return;
-    for (CWnd* wnd : {static_cast<CWnd*>(m_CUGGrid), static_cast<CWnd*>(m_CUGTopHdg), static_cast<CWnd*>(m_CUGSideHdg),
-                      static_cast<CWnd*>(m_CUGCnrBtn)})
+    for (CWnd* wnd : {static_cast<CWnd*>(m_CUGGrid), static_cast<CWnd*>(m_CUGTopHdg),
+                      static_cast<CWnd*>(m_CUGSideHdg), static_cast<CWnd*>(m_CUGCnrBtn)})
         if (wnd && wnd->GetSafeHwnd())
             wnd->Invalidate(FALSE);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <afxwin.h>
+#include <ole2.h>
 
 #include "UGCell.h"
 #include "UGDrawHint.h"
@@ -22,6 +23,9 @@ class CUGEdit;
 class CUGHint;
 class CUGCellType;
 class COleDataObject;
+
+// The drop effect that the drag-and-drop slots answer (the same type as the OLE layer's).
+typedef DWORD DROPEFFECT;
 
 /// Columns that the control's operations take and return are display positions, rows are data rows;
 /// negative rows and columns are heading cells (-1 next to the grid). Operations answer UG_SUCCESS (0)
@@ -205,9 +209,9 @@ public:
     // --- fonts, bitmaps, cell types, menu
     /// The control keeps the font and deletes it; the index for QuickSetFont.
     int AddFont(LPCTSTR face, int height, int weight);
-    int AddFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                BYTE pitchAndFamily, LPCTSTR face);
+    int AddFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                BYTE quality, BYTE pitchAndFamily, LPCTSTR face);
     int AddFontIndirect(LOGFONT lf);
     CFont* GetFont(int index) const;
     int SetDefFont(CFont* font);

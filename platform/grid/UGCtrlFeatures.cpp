@@ -14,8 +14,8 @@ int CUGCtrl::SortBy(int col, int flag)
 
 int CUGCtrl::SortBy(int* cols, int num, int flag)
 {
-    const int result =
-        m_GI->SortBy(cols, num, flag, [this](CUGCell* a, CUGCell* b, int flags) { return OnSortEvaluate(a, b, flags); });
+    const int result = m_GI->SortBy(
+        cols, num, flag, [this](CUGCell* a, CUGCell* b, int flags) { return OnSortEvaluate(a, b, flags); });
     RedrawAll();
     return result;
 }
@@ -55,7 +55,8 @@ int CUGCtrl::BestFit(int startCol, int endCol, int calcRange, int flag)
         for (long r = m_GI->m_topRow; r <= m_GI->m_bottomRow && r < GetNumberRows(); ++r)
             rows.push_back(r);
     else
-        for (long r = m_GI->m_data.NextStoredRow(0); r >= 0 && r < GetNumberRows(); r = m_GI->m_data.NextStoredRow(r + 1))
+        for (long r = m_GI->m_data.NextStoredRow(0); r >= 0 && r < GetNumberRows();
+             r = m_GI->m_data.NextStoredRow(r + 1))
             rows.push_back(r);
     if (flag & UG_BESTFIT_TOPHEADINGS)
         for (int k = 1; k <= GetTH_NumberRows(); ++k)
@@ -120,13 +121,13 @@ int CUGCtrl::AddFont(LPCTSTR face, int height, int weight)
     return AddFont(height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face);
 }
 
-int CUGCtrl::AddFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                     BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                     BYTE pitchAndFamily, LPCTSTR face)
+int CUGCtrl::AddFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                     BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                     BYTE quality, BYTE pitchAndFamily, LPCTSTR face)
 {
     auto font = std::make_unique<CFont>();
-    if (!font->CreateFont(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
-                          outPrecision, clipPrecision, quality, pitchAndFamily, face))
+    if (!font->CreateFont(height, width, escapement, orientation, weight, italic, underline, strikeOut,
+                          charSet, outPrecision, clipPrecision, quality, pitchAndFamily, face))
         return -1;
     return AddOwnedFont(font.release());
 }
@@ -163,7 +164,8 @@ int CUGCtrl::AddBitmap(LPCTSTR fileName)
         return -1;
     HWND window = m_CUGGrid ? m_CUGGrid->GetSafeHwnd() : nullptr;
     HDC dc = ::GetDC(window);
-    HBITMAP made = CreateDIBitmap(dc, &file.Header(), CBM_INIT, file.bits.data(), file.Info(), DIB_RGB_COLORS);
+    HBITMAP made =
+        CreateDIBitmap(dc, &file.Header(), CBM_INIT, file.bits.data(), file.Info(), DIB_RGB_COLORS);
     ::ReleaseDC(window, dc);
     if (!made)
         return -1;
@@ -225,7 +227,8 @@ int CUGCtrl::EnableMenu(BOOL enable)
 
 int CUGCtrl::AddMenuItem(int id, LPCTSTR text)
 {
-    const BOOL added = text && *text ? m_menu.AppendMenu(MF_STRING, id, text) : m_menu.AppendMenu(MF_SEPARATOR);
+    const BOOL added =
+        text && *text ? m_menu.AppendMenu(MF_STRING, id, text) : m_menu.AppendMenu(MF_SEPARATOR);
     return added ? UG_SUCCESS : UG_ERROR;
 }
 
@@ -240,7 +243,8 @@ void CUGCtrl::PopupMenu(int col, long row, int section, CPoint screen)
 {
     if (!m_menuEnabled || !OnMenuStart(col, row, section) || m_menu.GetMenuItemCount() <= 0)
         return;
-    const UINT item = m_menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this);
+    const UINT item =
+        m_menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this);
     if (item)
         OnMenuCommand(col, row, section, static_cast<int>(item));
 }

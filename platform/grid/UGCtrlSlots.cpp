@@ -180,9 +180,11 @@ int CUGCtrl::OnSortEvaluate(CUGCell* cell1, CUGCell* cell2, int flags)
     if (!cell1 || !cell2)
         return cell1 ? -1 : (cell2 ? 1 : 0);
     int result;
-    const bool numbers = cell1->GetDataType() == UGCELLDATA_NUMBER && cell2->GetDataType() == UGCELLDATA_NUMBER;
+    const bool numbers =
+        cell1->GetDataType() == UGCELLDATA_NUMBER && cell2->GetDataType() == UGCELLDATA_NUMBER;
     if (numbers)
-        result = cell1->GetNumber() < cell2->GetNumber() ? -1 : (cell1->GetNumber() > cell2->GetNumber() ? 1 : 0);
+        result =
+            cell1->GetNumber() < cell2->GetNumber() ? -1 : (cell1->GetNumber() > cell2->GetNumber() ? 1 : 0);
     else
     {
         LPCTSTR a = cell1->GetText(), b = cell2->GetText();

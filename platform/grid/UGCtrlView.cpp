@@ -307,7 +307,8 @@ int CUGCtrl::StartEdit(int col, long row, int key)
     return UG_SUCCESS;
 }
 
-int CUGCtrl::EditCtrlFinished(LPCTSTR text, BOOL cancelled, BOOL continueFlag, int continueCol, long continueRow)
+int CUGCtrl::EditCtrlFinished(LPCTSTR text, BOOL cancelled, BOOL continueFlag, int continueCol,
+                              long continueRow)
 {
     if (!m_editing)
         return UG_ERROR;

@@ -15,11 +15,11 @@ constexpr FinishKey kFinishKeys[] = {{VK_RETURN, 0, 1}, {VK_TAB, 1, 0}, {VK_UP, 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUGEdit, CEdit)
-ON_WM_KEYDOWN()
-ON_WM_KEYUP()
-ON_WM_CHAR()
-ON_WM_KILLFOCUS()
-ON_WM_GETDLGCODE()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_CHAR()
+    ON_WM_KILLFOCUS()
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 void CUGEdit::Begin(int col, long row, const RECT& rect, LPCTSTR text, CFont* font, BOOL selectAll)

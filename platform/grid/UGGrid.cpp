@@ -25,22 +25,22 @@ bool KeyHeld(int key)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUGGrid, CWnd)
-ON_WM_PAINT()
-ON_WM_ERASEBKGND()
-ON_WM_LBUTTONDOWN()
-ON_WM_LBUTTONUP()
-ON_WM_LBUTTONDBLCLK()
-ON_WM_RBUTTONDOWN()
-ON_WM_RBUTTONUP()
-ON_WM_MOUSEMOVE()
-ON_WM_MOUSEWHEEL()
-ON_WM_MOUSELEAVE()
-ON_WM_KEYDOWN()
-ON_WM_KEYUP()
-ON_WM_CHAR()
-ON_WM_GETDLGCODE()
-ON_WM_SETFOCUS()
-ON_WM_KILLFOCUS()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_MOUSELEAVE()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_CHAR()
+    ON_WM_GETDLGCODE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
 CUGGrid::CUGGrid() = default;
@@ -207,7 +207,7 @@ void CUGGrid::OnLButtonDblClk(UINT, CPoint point)
     const BOOL processed = m_ctrl->GetCellTypeOf(col, row)->OnDClicked(col, row, &rect, &point);
     m_ctrl->OnDClicked(col, row, &rect, &point, processed);
     // A double click on a cell that nothing else handled edits it.
-    if (!processed && IsWindow(m_hWnd) && ::GetFocus() == m_hWnd && !m_ctrl->IsEditing())
+    if (!processed && ::IsWindow(m_hWnd) && ::GetFocus() == m_hWnd && !m_ctrl->IsEditing())
         m_ctrl->StartEdit(col, row, 0);
 }
 
@@ -353,7 +353,8 @@ void CUGGrid::OnSetFocus(CWnd*)
     CUGGridInfo& gi = *m_ctrl->m_GI;
     CUGCell cell;
     m_ctrl->GetCellIndirect(gi.m_currentCol, gi.m_currentRow, &cell);
-    m_ctrl->GetCellTypeOf(gi.m_currentCol, gi.m_currentRow)->OnSetFocus(gi.m_currentCol, gi.m_currentRow, &cell);
+    m_ctrl->GetCellTypeOf(gi.m_currentCol, gi.m_currentRow)
+        ->OnSetFocus(gi.m_currentCol, gi.m_currentRow, &cell);
     m_ctrl->ChildFocusChanged(UG_GRID, TRUE);
 }
 
@@ -364,6 +365,7 @@ void CUGGrid::OnKillFocus(CWnd*)
     CUGGridInfo& gi = *m_ctrl->m_GI;
     CUGCell cell;
     m_ctrl->GetCellIndirect(gi.m_currentCol, gi.m_currentRow, &cell);
-    m_ctrl->GetCellTypeOf(gi.m_currentCol, gi.m_currentRow)->OnKillFocus(gi.m_currentCol, gi.m_currentRow, &cell);
+    m_ctrl->GetCellTypeOf(gi.m_currentCol, gi.m_currentRow)
+        ->OnKillFocus(gi.m_currentCol, gi.m_currentRow, &cell);
     m_ctrl->ChildFocusChanged(UG_GRID, FALSE);
 }

@@ -4,6 +4,8 @@
 
 #include <afxwin.h>
 
+#include "UGDefine.h"
+
 class CUGCtrl;
 class CUGGridInfo;
 

@@ -5,7 +5,8 @@
 
 void CUGGridInfo::ClampScroll()
 {
-    m_leftCol = static_cast<int>(std::clamp<long>(m_leftCol, m_cols.GetLocked(), m_cols.MaxFirstScrolled(m_gridWidth)));
+    m_leftCol = static_cast<int>(
+        std::clamp<long>(m_leftCol, m_cols.GetLocked(), m_cols.MaxFirstScrolled(m_gridWidth)));
     m_topRow = std::clamp<long>(m_topRow, m_rows.GetLocked(), m_rows.MaxFirstScrolled(m_gridHeight));
 }
 
@@ -52,27 +53,33 @@ void CUGGridInfo::GetVisibleCells(std::vector<CellPlace>& cells) const
 {
     cells.clear();
     // Locked indexes, then the scrolled ones that show.
-    auto shown = [](const CUGAxis& axis, long first, long last, auto&& visit) {
+    auto shown = [](const CUGAxis& axis, long first, long last, auto&& visit)
+    {
         for (long i = 0; i < axis.GetLocked(); ++i)
             visit(i);
         for (long i = std::max(first, axis.GetLocked()); i <= last && i < axis.GetCount(); ++i)
             visit(i);
     };
     const RECT window{0, 0, m_gridWidth, m_gridHeight};
-    shown(m_rows, m_topRow, m_bottomRow, [&](long row) {
-        shown(m_cols, m_leftCol, m_rightCol, [&](long col) {
-            int c = static_cast<int>(col), endCol;
-            long r = row, endRow;
-            // A joined range is drawn once, at the first of its cells that the walk visits.
-            if (GetJoinRange(&c, &r, &endCol, &endRow) &&
-                (row != FirstVisited(m_rows, r, m_topRow) || col != FirstVisited(m_cols, c, m_leftCol)))
-                return;
-            RECT rect = GetRangeRect(c, r, endCol, endRow);
-            RECT shownPart;
-            if (IntersectRect(&shownPart, &rect, &window))
-                cells.push_back({c, r, rect});
-        });
-    });
+    shown(m_rows, m_topRow, m_bottomRow,
+          [&](long row)
+          {
+              shown(m_cols, m_leftCol, m_rightCol,
+                    [&](long col)
+                    {
+                        int c = static_cast<int>(col), endCol;
+                        long r = row, endRow;
+                        // A joined range is drawn once, at the first of its cells that the walk visits.
+                        if (GetJoinRange(&c, &r, &endCol, &endRow) &&
+                            (row != FirstVisited(m_rows, r, m_topRow) ||
+                             col != FirstVisited(m_cols, c, m_leftCol)))
+                            return;
+                        RECT rect = GetRangeRect(c, r, endCol, endRow);
+                        RECT shownPart;
+                        if (IntersectRect(&shownPart, &rect, &window))
+                            cells.push_back({c, r, rect});
+                    });
+          });
 }
 
 BOOL CUGGridInfo::GetCellFromPoint(int x, int y, int* col, long* row) const
@@ -90,7 +97,8 @@ BOOL CUGGridInfo::ScrollIntoView(int col, long row)
     const int oldLeft = m_leftCol;
     const long oldTop = m_topRow;
     // One rule for both axes: scroll back to a cell before the first, forward until it fits.
-    auto reveal = [](const CUGAxis& axis, long index, long first, int extent) {
+    auto reveal = [](const CUGAxis& axis, long index, long first, int extent)
+    {
         if (index < axis.GetLocked() || index >= axis.GetCount())
             return first;
         if (index < first)

@@ -15,15 +15,15 @@ constexpr int kTrackingLineWidth = 2;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUGHeading, CWnd)
-ON_WM_PAINT()
-ON_WM_MOUSEMOVE()
-ON_WM_LBUTTONDOWN()
-ON_WM_LBUTTONUP()
-ON_WM_LBUTTONDBLCLK()
-ON_WM_RBUTTONDOWN()
-ON_WM_RBUTTONUP()
-ON_WM_SETCURSOR()
-ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_SETCURSOR()
+    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 CUGHeading::CUGHeading(BOOL alongCols) : m_alongCols(alongCols) {}
@@ -119,7 +119,8 @@ void CUGHeading::OnPaint()
     std::vector<CUGGridInfo::CellPlace> cells;
     const CUGAxis& along = AlongAxis();
     const long last = m_alongCols ? m_GI->m_rightCol : m_GI->m_bottomRow;
-    auto add = [&](long i) {
+    auto add = [&](long i)
+    {
         for (int k = 0; k < AcrossAxis().GetCount(); ++k)
         {
             CUGGridInfo::CellPlace place;
@@ -168,7 +169,8 @@ BOOL CUGHeading::CheckForUserResize(CPoint* point)
         long sized = i;
         if (i + 1 < axis.GetCount() && axis.GetSize(i + 1) == 0)
             sized = i + 1;
-        const BOOL allowed = m_alongCols ? m_ctrl->OnCanSizeCol(static_cast<int>(sized)) : m_ctrl->OnCanSizeRow(sized);
+        const BOOL allowed =
+            m_alongCols ? m_ctrl->OnCanSizeCol(static_cast<int>(sized)) : m_ctrl->OnCanSizeRow(sized);
         if (allowed)
         {
             m_canSize = TRUE;
@@ -250,8 +252,7 @@ void CUGHeading::SizeTo(CPoint point)
     else
     {
         for (int col = m_GI->m_leftCol; col < m_GI->m_rightCol; ++col)
-            m_ctrl->GetCellTypeOf(col, m_sizingIndex)
-                ->OnChangingCellHeight(col, m_sizingIndex, &size);
+            m_ctrl->GetCellTypeOf(col, m_sizingIndex)->OnChangingCellHeight(col, m_sizingIndex, &size);
         m_ctrl->OnRowSizing(m_sizingIndex, &size);
         m_ctrl->SetRowHeight(m_sizingIndex, size);
     }
@@ -293,8 +294,7 @@ void CUGHeading::EndSizing(CPoint)
     {
         int height = AlongAxis().GetSize(m_sizingIndex);
         for (int col = m_GI->m_leftCol; col < m_GI->m_rightCol; ++col)
-            m_ctrl->GetCellTypeOf(col, m_sizingIndex)
-                ->OnChangedCellHeight(col, m_sizingIndex, &height);
+            m_ctrl->GetCellTypeOf(col, m_sizingIndex)->OnChangedCellHeight(col, m_sizingIndex, &height);
         m_ctrl->OnRowSized(m_sizingIndex, &height);
         m_ctrl->SetRowHeight(m_sizingIndex, height);
     }
@@ -308,8 +308,7 @@ void CUGHeading::ClickCell(CPoint point, int updn)
     RECT rect;
     if (GetCellFromPoint(point, &col, &row, &rect) != UG_SUCCESS)
         return;
-    const BOOL processed =
-        m_ctrl->GetCellTypeOf(col, row)->OnLClicked(col, row, updn, &rect, &point);
+    const BOOL processed = m_ctrl->GetCellTypeOf(col, row)->OnLClicked(col, row, updn, &rect, &point);
     NotifyClick(col, row, updn, &rect, &point, processed);
 }
 

@@ -7,12 +7,13 @@ constexpr int kPointerGap = 16;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUGHint, CWnd)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 BOOL CUGHint::Create(CWnd* owner)
 {
-    const CString cls = AfxRegisterWndClass(0, LoadCursor(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_INFOBK));
+    const CString cls =
+        AfxRegisterWndClass(0, LoadCursor(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_INFOBK));
     return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, cls, _T(""), WS_POPUP | WS_BORDER, 0, 0, 0, 0,
                     owner->GetSafeHwnd(), nullptr);
 }
@@ -24,8 +25,8 @@ void CUGHint::Show(LPCTSTR text, CPoint screen)
     CFont* old = dc.SelectObject(CFont::FromHandle(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
     const CSize size = dc.GetTextExtent(m_text);
     dc.SelectObject(old);
-    SetWindowPos(&CWnd::wndTopMost, screen.x, screen.y + kPointerGap, size.cx + 2 * kMargin + 2,
-                 size.cy + 2 * kMargin + 2, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, screen.x, screen.y + kPointerGap, size.cx + 2 * kMargin + 2,
+                   size.cy + 2 * kMargin + 2, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Invalidate();
 }
 

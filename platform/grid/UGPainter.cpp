@@ -8,7 +8,8 @@ CUGPainter::CUGPainter(CUGCtrl* ctrl, CDC* screen, const RECT& client, const REC
 {
     if (!ctrl->m_doubleBuffer || client.right <= 0 || client.bottom <= 0)
         return;
-    if (m_memory.CreateCompatibleDC(screen) && m_bitmap.CreateCompatibleBitmap(screen, client.right, client.bottom))
+    if (m_memory.CreateCompatibleDC(screen) &&
+        m_bitmap.CreateCompatibleBitmap(screen, client.right, client.bottom))
     {
         m_oldBitmap = m_memory.SelectObject(&m_bitmap);
         m_draw = &m_memory;
@@ -40,11 +41,13 @@ void CUGPainter::Paint(const UGPaintJob& job)
         const int current = job.gridCells && place.col == gi.m_currentCol && place.row == gi.m_currentRow;
         int selected = 0;
         if (job.gridCells)
-            selected = gi.m_multiSelect.GetNumberBlocks() ? gi.m_multiSelect.IsSelected(place.col, place.row) : current;
+            selected = gi.m_multiSelect.GetNumberBlocks() ? gi.m_multiSelect.IsSelected(place.col, place.row)
+                                                          : current;
         RECT rect = place.rect;
         const int saved = dc->SaveDC();
         dc->IntersectClipRect(&shown);
-        m_ctrl->GetCellType(cell.GetCellType())->OnDraw(dc, &rect, place.col, place.row, &cell, selected, current);
+        m_ctrl->GetCellType(cell.GetCellType())
+            ->OnDraw(dc, &rect, place.col, place.row, &cell, selected, current);
         dc->RestoreDC(saved);
     }
 }

@@ -5,7 +5,7 @@
 #include "UGGridInfo.h"
 
 class CUGCtrl;
-class CDC;
+#include <afxwin.h>
 
 /// Which cells a painter draws and whether they show the selection.
 struct UGPaintJob

@@ -30,7 +30,8 @@ void CUGScrollBar::Scroll(UINT code)
         return;
     CUGGridInfo& gi = *m_ctrl->m_GI;
     const long first = m_vertical ? gi.m_topRow : gi.m_leftCol;
-    const long page = std::max(1L, (m_vertical ? gi.m_bottomRow - gi.m_topRow : gi.m_rightCol - gi.m_leftCol));
+    const long page =
+        std::max(1L, (m_vertical ? gi.m_bottomRow - gi.m_topRow : gi.m_rightCol - gi.m_leftCol));
     SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
     GetScrollInfo(&info, SIF_ALL);
     const BOOL tracking = m_vertical ? m_ctrl->m_vScrollMode : m_ctrl->m_hScrollMode;

@@ -9,9 +9,9 @@ constexpr int kSwapBarWidth = 2;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUGTopHdg, CUGHeading)
-ON_WM_MOUSEMOVE()
-ON_WM_LBUTTONDOWN()
-ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 CUGTopHdg::CUGTopHdg() : CUGHeading(TRUE) {}
@@ -70,7 +70,8 @@ void CUGTopHdg::OnLButtonUp(UINT flags, CPoint point)
 void CUGTopHdg::TrackSwap(CPoint point)
 {
     CDC* grid = m_ctrl->m_CUGGrid->GetDC();
-    auto eraseBar = [&] {
+    auto eraseBar = [&]
+    {
         if (m_swapBar.left != -1)
             grid->DrawFocusRect(&m_swapBar);
         m_swapBar = RECT{-1, 0, -1, m_GI->m_gridHeight};
@@ -95,9 +96,10 @@ void CUGTopHdg::TrackSwap(CPoint point)
         Update();
     m_swapEndCol = target;
     eraseBar();
-    const int x = target < m_GI->GetNumberCols() ? m_GI->m_cols.StartOf(target, m_GI->m_leftCol)
-                                                   : static_cast<int>(m_GI->m_cols.StartOf(target - 1, m_GI->m_leftCol) +
-                                                                      m_GI->m_cols.GetSize(target - 1));
+    const int x = target < m_GI->GetNumberCols()
+                      ? m_GI->m_cols.StartOf(target, m_GI->m_leftCol)
+                      : static_cast<int>(m_GI->m_cols.StartOf(target - 1, m_GI->m_leftCol) +
+                                         m_GI->m_cols.GetSize(target - 1));
     m_swapBar = RECT{x - kSwapBarWidth / 2, 0, x + kSwapBarWidth / 2, m_GI->m_gridHeight};
     grid->DrawFocusRect(&m_swapBar);
     m_ctrl->m_CUGGrid->ReleaseDC(grid);

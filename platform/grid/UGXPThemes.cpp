@@ -32,8 +32,8 @@ bool UGXPThemes::UseThemes()
     return Cache().use;
 }
 
-bool UGXPThemes::DrawBackground(HWND window, HDC dc, LPCWSTR themeClass, int part, int state, const RECT* rect,
-                                const RECT* clip)
+bool UGXPThemes::DrawBackground(HWND window, HDC dc, LPCWSTR themeClass, int part, int state,
+                                const RECT* rect, const RECT* clip)
 {
     ThemeCache& cache = Cache();
     if (!cache.use || !dc || !themeClass || !rect || !IsThemeActive())
