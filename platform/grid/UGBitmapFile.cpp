@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace
 {
@@ -12,6 +10,8 @@ constexpr size_t kFileHeaderSize = sizeof(BITMAPFILEHEADER);
 constexpr size_t kInfoHeaderSize = sizeof(BITMAPINFOHEADER);
 constexpr size_t kMaskBytes = 3 * sizeof(DWORD);
 constexpr LONG kMaxSide = 1 << 15;
+// Larger files than the biggest bitmap the side limit allows (32768 x 32768 x 4 bytes) are refused.
+constexpr long long kMaxFileBytes = 1LL << 32;
 constexpr int kAllowedDepths[] = {1, 4, 8, 16, 24, 32};
 
 bool DepthAllowed(int bits)
@@ -82,11 +82,22 @@ BOOL UGBitmapFile::Load(LPCWSTR fileName)
     bits.clear();
     if (!fileName)
         return FALSE;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
+    // Read with every kind of sharing, so that a file another program holds open can still be shown.
+    HANDLE file = CreateFileW(fileName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
         return FALSE;
-    const std::vector<BYTE> content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return FALSE;
-    return Parse(content.data(), content.size());
+    LARGE_INTEGER size{};
+    std::vector<BYTE> content;
+    bool read = GetFileSizeEx(file, &size) && size.QuadPart <= kMaxFileBytes;
+    if (read)
+    {
+        content.resize(static_cast<size_t>(size.QuadPart));
+        DWORD got = 0;
+        read = content.empty() ||
+               (ReadFile(file, content.data(), static_cast<DWORD>(content.size()), &got, nullptr) &&
+                got == content.size());
+    }
+    CloseHandle(file);
+    return read && Parse(content.data(), content.size());
 }
