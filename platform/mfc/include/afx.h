@@ -6,3 +6,4 @@
 #include "afxobject.h"
 #include "afxexcept.h"
 #include "afxstat_.h"
+#include "afxfile.h"

@@ -98,6 +98,19 @@ protected:
     LPCTSTR SimpleMessage() const override;
 };
 
+/// The system could not provide a resource (a handle, a synchronisation object, a window).
+class AFX_CORE_API CResourceException : public CSimpleException
+{
+    DECLARE_DYNAMIC(CResourceException)
+public:
+    CResourceException() = default;
+    explicit CResourceException(BOOL bAutoDelete) : CSimpleException(bAutoDelete) {}
+    ~CResourceException() override;
+
+protected:
+    LPCTSTR SimpleMessage() const override;
+};
+
 /// A file operation failed: why (m_cause), the system's error code and the file's name.
 class AFX_CORE_API CFileException : public CException
 {
@@ -146,6 +159,7 @@ public:
 [[noreturn]] AFX_CORE_API void AFXAPI AfxThrowNotSupportedException();
 [[noreturn]] AFX_CORE_API void AFXAPI AfxThrowInvalidArgException();
 [[noreturn]] AFX_CORE_API void AFXAPI AfxThrowUserException();
+[[noreturn]] AFX_CORE_API void AFXAPI AfxThrowResourceException();
 [[noreturn]] AFX_CORE_API void AFXAPI AfxThrowFileException(int cause, LONG osError = -1,
                                                             LPCTSTR fileName = nullptr);
 

@@ -22,6 +22,9 @@ struct AFX_CORE_API AFX_MODULE_STATE
     BOOL m_bDLL;
     /// TRUE for a system module, whose resources come after every other extension's.
     BOOL m_bSystem;
+
+private:
+    void Register();
 };
 
 /// The process's state; never null.
@@ -71,6 +74,6 @@ public:
     HMODULE m_hResource;
     BOOL m_bSystem;
 
-    /// The next registration in the chain (newer ones come first), or null.
-    CDynLinkLibrary* m_pNextDLL;
+private:
+    void Register();
 };

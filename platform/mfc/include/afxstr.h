@@ -247,6 +247,8 @@ private:
     void Assign(PCXSTR text, int length);
     void AssignOther(PCYSTR text, int length);
     void AppendFormatArgs(PCXSTR format, ...);
+    // Formats into this string, which must be empty and new.
+    void FormatFresh(PCXSTR format, va_list args);
     void FormatArgs(PCXSTR format, ...);
     static int SafeLength(PCXSTR text) noexcept;
     static CStringT Concat(PCXSTR a, int lengthA, PCXSTR b, int lengthB);

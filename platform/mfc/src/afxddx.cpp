@@ -54,8 +54,12 @@ template <class T, class Parse> bool ParseAll(const CString& text, T& value, Par
         ++end;
     if (*end != 0)
         return false;
-    value = static_cast<T>(parsed);
-    return static_cast<decltype(parsed)>(value) == parsed;
+    // A number that the member cannot hold fails and leaves the member as it was.
+    const T converted = static_cast<T>(parsed);
+    if (static_cast<decltype(parsed)>(converted) != parsed)
+        return false;
+    value = converted;
+    return true;
 }
 
 constexpr LPCTSTR kEnterInteger = L"请输入一个整数。";

@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CMemoryException, CSimpleException)
 IMPLEMENT_DYNAMIC(CNotSupportedException, CSimpleException)
 IMPLEMENT_DYNAMIC(CInvalidArgException, CSimpleException)
 IMPLEMENT_DYNAMIC(CUserException, CSimpleException)
+IMPLEMENT_DYNAMIC(CResourceException, CSimpleException)
 IMPLEMENT_DYNAMIC(CFileException, CException)
 
 namespace
@@ -115,6 +116,12 @@ CUserException::~CUserException() = default;
 LPCTSTR CUserException::SimpleMessage() const
 {
     return L"The operation was stopped.";
+}
+
+CResourceException::~CResourceException() = default;
+LPCTSTR CResourceException::SimpleMessage() const
+{
+    return L"The system could not provide a resource.";
 }
 
 CFileException::CFileException(int cause, LONG osError, LPCTSTR fileName)
@@ -261,6 +268,11 @@ void AFXAPI AfxThrowInvalidArgException()
 void AFXAPI AfxThrowUserException()
 {
     throw new CUserException;
+}
+
+void AFXAPI AfxThrowResourceException()
+{
+    throw new CResourceException;
 }
 
 void AFXAPI AfxThrowFileException(int cause, LONG osError, LPCTSTR fileName)

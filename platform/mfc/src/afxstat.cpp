@@ -1,7 +1,9 @@
 // The process's module state and the resource chain of extension modules.
 #include "afx.h"
 #include "afximpl.h"
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CDynLinkLibrary, CObject)
 
@@ -12,8 +14,12 @@ namespace
 struct ProcessState
 {
     AFX_MODULE_STATE state{};
-    std::recursive_mutex lock;
-    CDynLinkLibrary* libraries = nullptr;
+    // Guards the chain only. It is never held while calling the system: registrations are made under
+    // the loader's lock, so a search holding this lock while the system takes the loader's lock could
+    // deadlock with a thread that is loading an extension.
+    std::mutex lock;
+    // Newest first.
+    std::vector<CDynLinkLibrary*> libraries;
 
     ProcessState()
     {
@@ -28,23 +34,35 @@ ProcessState& Process()
     return process;
 }
 
+// The resource modules of the chain in search order: other extensions first, then system modules.
+std::vector<HINSTANCE> SearchOrder()
+{
+    ProcessState& process = Process();
+    std::vector<HINSTANCE> order;
+    std::lock_guard<std::mutex> guard(process.lock);
+    for (const BOOL system : {FALSE, TRUE})
+    {
+        for (const CDynLinkLibrary* dll : process.libraries)
+        {
+            if (!dll->m_bSystem == !system && dll->m_hResource != nullptr)
+                order.push_back(dll->m_hResource);
+        }
+    }
+    return order;
+}
+
 // Whether the module holds the resource (a string id is looked up by its table block).
 typedef bool (*Holds)(HINSTANCE module, const void* key);
 
 HINSTANCE FindAlongChain(Holds holds, const void* key)
 {
-    ProcessState& process = Process();
-    const HINSTANCE current = process.state.m_hCurrentResourceHandle;
+    const HINSTANCE current = Process().state.m_hCurrentResourceHandle;
     if (current != nullptr && holds(current, key))
         return current;
-    std::lock_guard<std::recursive_mutex> guard(process.lock);
-    for (const BOOL system : {FALSE, TRUE})
+    for (const HINSTANCE module : SearchOrder())
     {
-        for (CDynLinkLibrary* dll = process.libraries; dll != nullptr; dll = dll->m_pNextDLL)
-        {
-            if (!dll->m_bSystem == !system && dll->m_hResource != nullptr && holds(dll->m_hResource, key))
-                return dll->m_hResource;
-        }
+        if (holds(module, key))
+            return module;
     }
     return current;
 }
@@ -160,41 +178,42 @@ BOOL AFXAPI AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module)
 void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL bAll)
 {
     ProcessState& process = Process();
-    std::lock_guard<std::recursive_mutex> guard(process.lock);
-    for (CDynLinkLibrary* dll = process.libraries; dll != nullptr;)
+    std::vector<CDynLinkLibrary*> ending;
     {
-        CDynLinkLibrary* next = dll->m_pNextDLL;
-        if (bAll || dll->m_hModule == state.hModule)
-            delete dll;
-        dll = next;
+        std::lock_guard<std::mutex> guard(process.lock);
+        for (CDynLinkLibrary* dll : process.libraries)
+        {
+            if (bAll || dll->m_hModule == state.hModule)
+                ending.push_back(dll);
+        }
     }
+    // Each destructor takes itself off the chain.
+    for (CDynLinkLibrary* dll : ending)
+        delete dll;
 }
 
 CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL bSystem)
-    : CDynLinkLibrary(state.hModule, state.hResource)
+    : m_hModule(state.hModule), m_hResource(state.hResource), m_bSystem(bSystem)
 {
-    m_bSystem = bSystem;
+    Register();
 }
 
 CDynLinkLibrary::CDynLinkLibrary(HINSTANCE module, HINSTANCE resource)
-    : m_hModule(module), m_hResource(resource), m_bSystem(FALSE), m_pNextDLL(nullptr)
+    : m_hModule(module), m_hResource(resource), m_bSystem(FALSE)
+{
+    Register();
+}
+
+void CDynLinkLibrary::Register()
 {
     ProcessState& process = Process();
-    std::lock_guard<std::recursive_mutex> guard(process.lock);
-    m_pNextDLL = process.libraries;
-    process.libraries = this;
+    std::lock_guard<std::mutex> guard(process.lock);
+    process.libraries.insert(process.libraries.begin(), this);
 }
 
 CDynLinkLibrary::~CDynLinkLibrary()
 {
     ProcessState& process = Process();
-    std::lock_guard<std::recursive_mutex> guard(process.lock);
-    for (CDynLinkLibrary** link = &process.libraries; *link != nullptr; link = &(*link)->m_pNextDLL)
-    {
-        if (*link == this)
-        {
-            *link = m_pNextDLL;
-            break;
-        }
-    }
+    std::lock_guard<std::mutex> guard(process.lock);
+    std::erase(process.libraries, this);
 }

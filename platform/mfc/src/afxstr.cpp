@@ -759,32 +759,33 @@ template <typename T> CStringT<T>& CStringT<T>::TrimRight(PCXSTR targets)
 template <typename T> void CStringT<T>::FormatV(PCXSTR format, va_list args)
 {
     CStringT result;
-    result.AppendFormatV(format, args);
+    result.FormatFresh(format, args);
     *this = std::move(result);
 }
 
 template <typename T> void CStringT<T>::AppendFormatV(PCXSTR format, va_list args)
 {
+    // Formatted apart first: an argument may point into this string, whose buffer appending can move.
+    CStringT piece;
+    piece.FormatFresh(format, args);
+    Append(piece.m_pszData, piece.GetLength());
+}
+
+template <typename T> void CStringT<T>::FormatFresh(PCXSTR format, va_list args)
+{
     if (format == nullptr)
         AfxThrowInvalidArgException();
-    if (format >= m_pszData && format <= m_pszData + GetAllocLength())
-    {
-        const CStringT copy(format);
-        AppendFormatV(copy.m_pszData, args);
-        return;
-    }
     va_list measure;
     va_copy(measure, args);
-    const int added = Traits<T>::FormatLength(format, measure);
+    const int length = Traits<T>::FormatLength(format, measure);
     va_end(measure);
-    if (added < 0)
+    if (length < 0)
         AfxThrowInvalidArgException();
-    const int old = GetLength();
-    if (old > MaxChars<T>() - added)
-        AfxThrowMemoryException();
-    Reserve(old + added, true);
-    Traits<T>::FormatTo(m_pszData + old, static_cast<size_t>(added) + 1, format, args);
-    SetLength(old + added);
+    if (length == 0)
+        return;
+    Reserve(length, false);
+    Traits<T>::FormatTo(m_pszData, static_cast<size_t>(length) + 1, format, args);
+    SetLength(length);
 }
 
 template <typename T> void CStringT<T>::FormatArgs(PCXSTR format, ...)

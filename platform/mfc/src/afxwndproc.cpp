@@ -15,8 +15,7 @@ class CForeignException : public CException
 public:
     explicit CForeignException(const char* what)
     {
-        // Under the Chinese code page the text of a standard exception is narrow ANSI text.
-        m_text = what != nullptr ? CString(what) : CString(L"处理消息时发生了未知的异常。");
+        m_text = what != nullptr ? NarrowToWide(what) : CString(L"处理消息时发生了未知的异常。");
     }
     BOOL GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT helpContext) override
     {
@@ -29,6 +28,18 @@ public:
     using CException::GetErrorMessage;
 
 private:
+    /// The text of a standard exception: UTF-8 when it is valid UTF-8 (the source encoding of
+    /// this project's texts), else text in the ANSI code page.
+    static CString NarrowToWide(const char* text)
+    {
+        const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
+        if (length <= 0)
+            return CString(text);
+        CString wide;
+        ::MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.GetBuffer(length), length);
+        wide.ReleaseBuffer();
+        return wide;
+    }
     CString m_text;
 };
 } // namespace

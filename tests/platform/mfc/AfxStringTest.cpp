@@ -63,6 +63,17 @@ TEST(AfxString, NarrowSearchesStepOverDoubleByteCharacters)
     // A trail byte with the value of a letter is not folded by CompareNoCase ("\x81\x41" vs "\x81\x61").
     EXPECT_NE(0, CStringA("\x81\x41").CompareNoCase("\x81\x61"));
     EXPECT_EQ(0, CStringA("ABC").CompareNoCase("abc"));
+    CStringA mixed("\x81\x61"
+                   "a");
+    mixed.MakeUpper();
+    EXPECT_STREQ("\x81\x61"
+                 "A",
+                 mixed)
+        << "a trail byte is not a letter";
+    mixed.MakeLower();
+    EXPECT_STREQ("\x81\x61"
+                 "a",
+                 mixed);
 }
 
 TEST(AfxString, FormatTakesWideTextStringObjectsAndNumbers)
@@ -80,10 +91,43 @@ TEST(AfxString, FormatTakesWideTextStringObjectsAndNumbers)
     s = L"%d-%d";
     s.Format(s, 1, 2);
     EXPECT_STREQ(L"1-2", s);
+    // Arguments may be the string being appended to, also when appending moves its buffer.
+    s = CString(L'y', 100);
+    s.AppendFormat(L"%s|%s", s, s.GetString() + 98);
+    EXPECT_EQ(203, s.GetLength());
+    EXPECT_STREQ(CString(L'y', 200) + L"|yy", s);
     // Long output grows the buffer.
     s.Format(L"%s%s", std::wstring(3000, L'x').c_str(), L"!");
     EXPECT_EQ(3001, s.GetLength());
     EXPECT_EQ(L'!', s[3000]);
+}
+
+TEST(AfxString, FormatFollowsTheRunTimeLengthModifiers)
+{
+    struct Case
+    {
+        CString got;
+        const wchar_t* want;
+    };
+    auto f = [](const wchar_t* format, auto... args)
+    {
+        CString s;
+        s.Format(format, args...);
+        return s;
+    };
+    const Case cases[] = {
+        {f(L"%I64d", -9000000000LL), L"-9000000000"},
+        {f(L"%lld", 9000000000LL), L"9000000000"},
+        {f(L"%llu", 18446744073709551615ULL), L"18446744073709551615"},
+        {f(L"0x%.8x", 0xC0000005u), L"0xc0000005"},
+        {f(L"%hs|%ls", "h", L"l"), L"h|l"},
+        {f(L"%-4d|%04d", 7, 7), L"7   |0007"},
+        {f(L"%g", 0.0001), L"0.0001"},
+        {f(L"%%"), L"%"},
+        {f(L"%s", static_cast<const wchar_t*>(nullptr)), L"(null)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.want, c.got);
 }
 
 TEST(AfxString, SlicesClampOutOfRangeArguments)

@@ -1,0 +1,88 @@
+// The archive's gzip-wrapped block against zlib called directly with the same stream settings.
+#include "KqBench.h"
+
+#include <KqBase.h>
+#include <KQMemoryManager.h>
+
+#include <zlib.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kRepetitions = 3;
+constexpr int kGzipWindowBits = 15 + 16;
+constexpr int kAutoWindowBits = 15 + 32;
+constexpr int kMemoryLevel = 8;
+constexpr const char* kTag = ".\\Bench\\GZipBench";
+
+// Text-like data, as the library's clients store it: repeated records with changing numbers.
+std::vector<unsigned char> Document()
+{
+    std::string text;
+    for (int i = 0; text.size() < (16u << 20); ++i)
+        text += "beam B" + std::to_string(i % 977) + " length " + std::to_string(i * 37 % 10007) +
+                " section 300x600 concrete C30;\r\n";
+    return {text.begin(), text.end()};
+}
+
+unsigned long Deflate(const std::vector<unsigned char>& data, std::vector<unsigned char>& stream)
+{
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
+    z.next_in = const_cast<unsigned char*>(data.data());
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = stream.data();
+    z.avail_out = static_cast<uInt>(stream.size());
+    deflate(&z, Z_FINISH);
+    const unsigned long produced = z.total_out;
+    deflateEnd(&z);
+    return produced;
+}
+
+unsigned long Inflate(const std::vector<unsigned char>& stream, unsigned long size,
+                      std::vector<unsigned char>& out)
+{
+    z_stream z{};
+    inflateInit2(&z, kAutoWindowBits);
+    z.next_in = const_cast<unsigned char*>(stream.data());
+    z.avail_in = static_cast<uInt>(size);
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    inflate(&z, Z_FINISH);
+    const unsigned long produced = z.total_out;
+    inflateEnd(&z);
+    return produced;
+}
+
+} // namespace
+
+KQ_BENCH_MEASURE(gzip)
+{
+    const std::vector<unsigned char> data = Document();
+    CKqArchiveBase source(static_cast<unsigned>(data.size()));
+    source.AddData(data.data(), static_cast<unsigned>(data.size()));
+    const double ours =
+        KqBench::BestOf(kRepetitions,
+                        [&]
+                        {
+                            unsigned char* block = nullptr;
+                            int size = 0;
+                            source.GetGZipBufData(block, size);
+                            CKqArchiveBase target;
+                            target.TryLoadGZipBuf(block, size);
+                            KqBench::Keep(static_cast<unsigned long long>(target.GetDataLen()));
+                            CKQMemoryManager::Instance()->RemoveMemoryInfo(block, kTag, __LINE__);
+                            delete[] block;
+                        });
+    std::vector<unsigned char> stream(data.size()), out(data.size());
+    const double reference = KqBench::BestOf(kRepetitions,
+                                             [&]
+                                             {
+                                                 const unsigned long size = Deflate(data, stream);
+                                                 KqBench::Keep(Inflate(stream, size, out));
+                                             });
+    return {ours, reference};
+}

@@ -1,0 +1,46 @@
+// Growth of the parameter list: ten times the records against the base count, filled and rendered as
+// script text.
+#include "KqBench.h"
+
+#include <KqBaseCls/params/Parms.h>
+
+#include <string>
+
+namespace
+{
+constexpr int kRepetitions = 3;
+constexpr int kBaseRecords = 2000;
+
+double FillAndRender(int records)
+{
+    unsigned long long sum = 0;
+    const double ms = KqBench::BestOf(kRepetitions,
+                                      [&]
+                                      {
+                                          CParms parms;
+                                          for (int i = 0; i < records; ++i)
+                                          {
+                                              CString name;
+                                              name.Format(L"B%d", i);
+                                              parms.Add(name, i * 0.5, L"beam width", CParm::PT_Number);
+                                          }
+                                          for (int i = 0; i < records; i += 7)
+                                          {
+                                              CString name;
+                                              name.Format(L"B%d", i);
+                                              parms.SetValue(name, i);
+                                          }
+                                          std::wstring text;
+                                          parms.GetParmMacro_String(text);
+                                          sum += text.size();
+                                      });
+    KqBench::Keep(sum);
+    return ms;
+}
+} // namespace
+
+KQ_BENCH_MEASURE(parms_growth)
+{
+    const double base = FillAndRender(kBaseRecords);
+    return {FillAndRender(kBaseRecords * 10), base};
+}

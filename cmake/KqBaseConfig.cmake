@@ -1,0 +1,25 @@
+# find_package(KqBase) for client projects: imported targets of the staged DLLs, with KqBase::KqBase
+# bringing in the framework layer and the sibling libraries that its headers use.
+get_filename_component(_kq_prefix "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
+
+# The build-wide definitions that the headers are written for: Unicode text and Windows 7 or later.
+set(_kq_definitions UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0800 NOMINMAX STRICT)
+set(_kq_system_libraries user32 gdi32 comctl32 comdlg32 shell32 shlwapi ole32 oleaut32 uuid advapi32
+  winspool)
+
+# Each entry: a library, then the imported targets it depends on.
+foreach(_kq_entry "KqAfx" "KQBaseOpr18" "Tarnwick18|KqBase::KQBaseOpr18"
+    "KqBase|KqBase::KqAfx|KqBase::KQBaseOpr18|KqBase::Tarnwick18")
+  string(REPLACE "|" ";" _kq_entry "${_kq_entry}")
+  list(POP_FRONT _kq_entry _kq_name)
+  if(NOT TARGET KqBase::${_kq_name})
+    add_library(KqBase::${_kq_name} SHARED IMPORTED)
+    set_target_properties(KqBase::${_kq_name} PROPERTIES
+      IMPORTED_LOCATION "${_kq_prefix}/bin/${_kq_name}.dll"
+      IMPORTED_IMPLIB "${_kq_prefix}/lib/${_kq_name}.lib"
+      INTERFACE_INCLUDE_DIRECTORIES "${_kq_prefix}/include"
+      INTERFACE_COMPILE_DEFINITIONS "${_kq_definitions}"
+      INTERFACE_LINK_LIBRARIES "${_kq_entry};${_kq_system_libraries}")
+  endif()
+endforeach()
+set(KqBase_FOUND TRUE)

@@ -1,0 +1,8 @@
+// Screenshots of the demo's windows, as they are on the screen.
+#pragma once
+
+#include <windows.h>
+
+/// Copies the window's screen area into a 24-bit Windows bitmap file. Returns false when the window
+/// has no area or the file cannot be written.
+bool SaveWindowShot(HWND wnd, const wchar_t* path);

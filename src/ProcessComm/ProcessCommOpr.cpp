@@ -1,0 +1,199 @@
+#include "ProcessCommOpr.h"
+
+#include "Dialog_ProcessComm.h"
+#include <KqBaseCls/memory/KqRegisteredInternal.h>
+
+#include <KqBaseCls/archive/KqArchiveBase.h>
+#include <KqBaseCls/module/KqModuleInternal.h>
+#include <KqKernelFun.h>
+
+#include <memory>
+
+namespace
+{
+const char kTag[] = ".\\ProcessComm\\ProcessCommOpr";
+
+const wchar_t kSetupSeparator[] = L"::";
+const INT_PTR kSetupPieces = 4;
+
+const wchar_t kCommIniSwitch[] = L"/KQStart:\"";
+const wchar_t kQuote = L'"';
+const wchar_t kDefaultCommIni[] = L"\\Comm.ini";
+
+/// Points the framework's resource look-ups at this library while the hidden window's template is
+/// loaded, and back at the caller's module afterwards.
+class CLibraryResourceScope
+{
+public:
+    CLibraryResourceScope() : m_saved(AfxGetResourceHandle()) { AfxSetResourceHandle(g_hThisModule); }
+    CLibraryResourceScope(const CLibraryResourceScope&) = delete;
+    CLibraryResourceScope& operator=(const CLibraryResourceScope&) = delete;
+    ~CLibraryResourceScope() { AfxSetResourceHandle(m_saved); }
+
+private:
+    HINSTANCE m_saved;
+};
+
+/// A block that the archive gave out, freed and unregistered when the send is done.
+struct BlockRelease
+{
+    void operator()(void* block) const
+    {
+        KqRegistered::Forget(block, kTag, __LINE__);
+        delete[] static_cast<unsigned char*>(block);
+    }
+};
+
+/// The text after `switchText` up to the next quote. Returns false when the switch is absent; an
+/// unclosed value gives an empty text.
+bool FindSwitchValue(const CString& commandLine, const CString& switchText, CString& value)
+{
+    const int start = commandLine.Find(switchText);
+    if (start < 0)
+        return false;
+    const int valueStart = start + switchText.GetLength();
+    const int valueEnd = commandLine.Find(kQuote, valueStart);
+    value = valueEnd < 0 ? CString() : commandLine.Mid(valueStart, valueEnd - valueStart);
+    return true;
+}
+
+/// Whether `wnd` still belongs to the peer process. A peer whose process id is unknown (0, or the
+/// marked invalid value) cannot be checked and is trusted as configured.
+bool WindowBelongsToPeer(HWND wnd, unsigned long processId)
+{
+    if (processId == 0 || processId == CProcessCommOpr::CCalProcessInfo::kInvalidProcessID)
+        return true;
+    DWORD owner = 0;
+    GetWindowThreadProcessId(wnd, &owner);
+    return owner == processId;
+}
+} // namespace
+
+CProcessCommOpr::ProcessCommFunc CProcessCommOpr::m_pWorkIdChangeFunc = nullptr;
+CProcessCommOpr::ProcessCommFunc CProcessCommOpr::m_pDoWorkInfoFunc = nullptr;
+
+CProcessCommOpr::CProcessCommOpr()
+{
+    CLibraryResourceScope resources;
+    m_pCommDlg = KqRegistered::Record(new CDialog_ProcessComm(nullptr), kTag, __LINE__);
+    if (m_pCommDlg->Create(CDialog_ProcessComm::IDD, nullptr))
+        m_pCommDlg->ShowWindow(SW_HIDE);
+}
+
+CProcessCommOpr::~CProcessCommOpr()
+{
+    if (m_pCommDlg->GetSafeHwnd() != nullptr)
+        m_pCommDlg->DestroyWindow();
+    KqRegistered::Forget(m_pCommDlg, kTag, __LINE__);
+    delete m_pCommDlg;
+    ReleasePeer();
+}
+
+void CProcessCommOpr::ReleasePeer()
+{
+    if (m_pProcessInfo == nullptr)
+        return;
+    KqRegistered::Forget(m_pProcessInfo, kTag, __LINE__);
+    delete m_pProcessInfo;
+    m_pProcessInfo = nullptr;
+}
+
+void CProcessCommOpr::ReplacePeer(HWND wnd, unsigned long processId)
+{
+    ReleasePeer();
+    m_pProcessInfo = KqRegistered::Record(new CCalProcessInfo, kTag, __LINE__);
+    m_pProcessInfo->SetProcessHWnd(wnd);
+    m_pProcessInfo->SetProcessID(processId);
+}
+
+int CProcessCommOpr::StartMainProcess(HWND, const CString&, const CString&)
+{
+    m_bMainProcess = 1;
+    return TRUE;
+}
+
+int CProcessCommOpr::SetClientProcess(const CString& setup)
+{
+    m_bMainProcess = 0;
+    CStringArray pieces;
+    KqKernel::Fun::SplitCString(setup, pieces, CString(kSetupSeparator));
+    if (pieces.GetSize() != kSetupPieces)
+        return FALSE;
+    // Window handles are significant in their low 32 bits and travel as signed decimal.
+    ReplacePeer(static_cast<HWND>(LongToHandle(_wtoi(pieces[0]))),
+                static_cast<unsigned long>(_wtoi(pieces[1])));
+    m_sClientParam1 = pieces[2];
+    m_sClientParam2 = pieces[3];
+    return TRUE;
+}
+
+int CProcessCommOpr::SetClientProcess(HWND peerWnd, int peerProcessId, const CString& param1, int workId,
+                                      const CString& param2)
+{
+    m_nWorkId = workId;
+    m_bMainProcess = 0;
+    ReplacePeer(peerWnd, static_cast<unsigned long>(peerProcessId));
+    m_sClientParam1 = param1;
+    m_sClientParam2 = param2;
+    return TRUE;
+}
+
+int CProcessCommOpr::DoShakeHand()
+{
+    CMessageBobyInfo message;
+    message.SetMessageType(CMessageBobyBase::MessageType_ShakeHand);
+    auto* hand = static_cast<CMessageBoby_ShakeHand*>(message.GetMessageBody());
+    hand->SetProcessId(static_cast<int>(GetCurrentProcessId()));
+    hand->SetHWnd(m_pCommDlg->GetSafeHwnd());
+    SendMessageW(message);
+    return TRUE;
+}
+
+int CProcessCommOpr::AnalayseMessage(unsigned char*, long)
+{
+    return TRUE;
+}
+
+void CProcessCommOpr::SendMessageW(const CKqArchiveBase& archive)
+{
+    if (m_pProcessInfo == nullptr)
+        return;
+    const HWND peer = m_pProcessInfo->GetProcessHWnd();
+    if (!WindowBelongsToPeer(peer, m_pProcessInfo->GetProcessID()))
+        return;
+    const std::unique_ptr<void, BlockRelease> block(archive.GetVoidData());
+    COPYDATASTRUCT data{};
+    data.dwData = 0;
+    data.cbData = static_cast<DWORD>(archive.GetDataLen());
+    data.lpData = block.get();
+    ::SendMessageW(peer, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+}
+
+bool CProcessCommOpr::SendMessageW(const CMessageBobyInfo& message)
+{
+    message.SetWorkId(m_nWorkId);
+    CKqArchiveBase archive;
+    if (!message.SerializeTo(archive))
+        return false;
+    SendMessageW(archive);
+    return true;
+}
+
+int CProcessCommOpr::GetCommIniPath(const CString& commandLine, CString& path)
+{
+    if (!FindSwitchValue(commandLine, kCommIniSwitch, path))
+        path = KqKernel::Fun::GetAppPath() + kDefaultCommIni;
+    return TRUE;
+}
+
+void CProcessCommOpr::OnWorkIdChange(int workId, const CString& iniPath)
+{
+    if (m_pWorkIdChangeFunc != nullptr)
+        m_pWorkIdChangeFunc(workId, iniPath);
+}
+
+void CProcessCommOpr::OnDoWorkInfo(int workId, const CString& command)
+{
+    if (m_pDoWorkInfoFunc != nullptr)
+        m_pDoWorkInfoFunc(workId, command);
+}

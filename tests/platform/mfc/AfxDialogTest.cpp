@@ -1,0 +1,225 @@
+// Dialogs from a real template: modal and modeless, answered by keyboard and mouse, with data
+// exchange, keyboard pre-translation inside the modal loop and the exception boundary of the
+// dialog manager.
+#include <afxwin.h>
+#include <gtest/gtest.h>
+#include <UiTest.h>
+#include <functional>
+#include <stdexcept>
+#include "AfxDialogTestIds.h"
+
+namespace
+{
+constexpr UINT WM_APP_SCRIPT = WM_APP + 10;
+
+/// The dialog under test. Once it is initialised it runs the test's script from its own queue,
+/// inside whatever message loop shows it.
+class CProjectDialog : public CDialog
+{
+public:
+    explicit CProjectDialog(CWnd* parent = nullptr, UINT id = IDD_PROJECT) : CDialog(id, parent) {}
+
+    CString m_name = L"住宅楼";
+    int m_count = 6;
+    CEdit m_nameEdit;
+    std::function<void(CProjectDialog&)> script;
+    bool throwInInit = false;
+    int keyDownsSeen = 0;
+    int okCalls = 0;
+    bool ownerWasDisabled = false;
+    bool destroyOnOK = false;
+    bool postNcDestroyed = false;
+
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        CWnd* owner = CWnd::FromHandle(::GetWindow(m_hWnd, GW_OWNER));
+        ownerWasDisabled = owner != nullptr && !owner->IsWindowEnabled();
+        PostMessage(WM_APP_SCRIPT);
+        if (throwInInit)
+            throw std::runtime_error("初始化失败");
+        return TRUE;
+    }
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN)
+            ++keyDownsSeen;
+        return CDialog::PreTranslateMessage(pMsg);
+    }
+    void OnOK() override
+    {
+        ++okCalls;
+        if (!destroyOnOK)
+        {
+            CDialog::OnOK();
+            return;
+        }
+        if (UpdateData(TRUE))
+            DestroyWindow();
+    }
+    void PostNcDestroy() override { postNcDestroyed = true; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, IDC_NAME, m_nameEdit);
+        DDX_Text(pDX, IDC_NAME, m_name);
+        DDX_Text(pDX, IDC_COUNT, m_count);
+    }
+    afx_msg LRESULT OnScript(WPARAM, LPARAM)
+    {
+        if (script)
+            script(*this);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CProjectDialog, CDialog)
+    ON_MESSAGE(WM_APP_SCRIPT, OnScript)
+END_MESSAGE_MAP()
+
+/// A top-level owner window for the dialogs.
+class COwner : public CWnd
+{
+public:
+    BOOL Make()
+    {
+        return CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+                        L"主窗口", WS_POPUP | WS_VISIBLE | WS_CAPTION, 50, 50, 500, 400, nullptr, nullptr);
+    }
+};
+
+/// Gives the dialog the focus and presses a key, as a user would.
+void Press(CProjectDialog& dialog, WORD vk)
+{
+    kqtest::Activate(dialog.m_hWnd);
+    dialog.GetDlgItem(IDC_NAME)->SetFocus();
+    kqtest::PressKey(vk);
+}
+} // namespace
+
+TEST(AfxDialog, EnterInAModalDialogSavesTheDataAndEndsWithOK)
+{
+    COwner owner;
+    ASSERT_TRUE(owner.Make());
+    CProjectDialog dialog(&owner);
+    dialog.script = [](CProjectDialog& d)
+    {
+        EXPECT_EQ(CString(L"住宅楼"),
+                  [&]
+                  {
+                      CString text;
+                      d.GetDlgItemText(IDC_NAME, text);
+                      return text;
+                  }());
+        EXPECT_EQ(&d.m_nameEdit, CWnd::FromHandlePermanent(d.GetDlgItem(IDC_NAME)->m_hWnd))
+            << "DDX_Control bound it";
+        EXPECT_EQ(MAKELONG(IDOK, DC_HASDEFID), static_cast<LONG>(d.GetDefID()));
+        d.SetDlgItemText(IDC_NAME, L"办公楼");
+        d.SetDlgItemText(IDC_COUNT, L"12");
+        d.ShowWindow(SW_SHOWNORMAL);
+        kqtest::CaptureWindow(d.m_hWnd, kqtest::PictureFolder() + L"AfxDialog.png");
+        Press(d, VK_RETURN);
+    };
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_TRUE(dialog.ownerWasDisabled);
+    EXPECT_TRUE(owner.IsWindowEnabled()) << "the owner is enabled again";
+    EXPECT_GE(dialog.keyDownsSeen, 1) << "keys pass PreTranslateMessage inside the modal loop";
+    EXPECT_EQ(1, dialog.okCalls);
+    EXPECT_EQ(CString(L"办公楼"), dialog.m_name);
+    EXPECT_EQ(12, dialog.m_count);
+    EXPECT_EQ(nullptr, dialog.m_hWnd);
+    owner.DestroyWindow();
+}
+
+TEST(AfxDialog, EscapeEndsWithCancelAndKeepsTheMembers)
+{
+    CProjectDialog dialog;
+    dialog.script = [](CProjectDialog& d)
+    {
+        d.SetDlgItemText(IDC_COUNT, L"99");
+        Press(d, VK_ESCAPE);
+    };
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(6, dialog.m_count);
+    EXPECT_EQ(0, dialog.okCalls);
+}
+
+TEST(AfxDialog, ANumberThatDoesNotParseIsToldAndFailsTheExchange)
+{
+    kqtest::MessageBoxWatcher boxes;
+    CProjectDialog dialog;
+    dialog.script = [&](CProjectDialog& d)
+    {
+        struct Case
+        {
+            const wchar_t* text;
+            bool ok;
+            int value;
+        };
+        const Case cases[] = {{L"12层", false, 6},
+                              {L"", false, 6},
+                              {L"99999999999", false, 6},
+                              {L" 42 ", true, 42},
+                              {L"-3", true, -3}};
+        for (const Case& c : cases)
+        {
+            d.SetDlgItemText(IDC_COUNT, c.text);
+            EXPECT_EQ(c.ok ? TRUE : FALSE, d.UpdateData(TRUE)) << c.text;
+            EXPECT_EQ(c.value, d.m_count) << c.text;
+            if (!c.ok)
+                d.m_count = 6;
+        }
+        d.EndDialog(IDOK);
+    };
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    ASSERT_EQ(3u, boxes.Count());
+    EXPECT_EQ(L"请输入一个整数。", boxes.Boxes()[0].text);
+}
+
+TEST(AfxDialog, AnExceptionInOnInitDialogStopsAtTheDialogManager)
+{
+    kqtest::MessageBoxWatcher boxes;
+    CProjectDialog dialog;
+    dialog.throwInInit = true;
+    dialog.script = [](CProjectDialog& d) { d.EndDialog(IDCANCEL); };
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    ASSERT_TRUE(kqtest::PumpUntil([&] { return boxes.Count() == 1; }));
+    EXPECT_EQ(L"初始化失败", boxes.Boxes()[0].text);
+}
+
+TEST(AfxDialog, ModelessDialogAnswersAClickOnItsDefaultButton)
+{
+    COwner owner;
+    ASSERT_TRUE(owner.Make());
+    CProjectDialog dialog;
+    dialog.destroyOnOK = true;
+    ASSERT_TRUE(dialog.Create(IDD_PROJECT, &owner));
+    EXPECT_EQ(owner.m_hWnd, ::GetWindow(dialog.m_hWnd, GW_OWNER));
+    dialog.ShowWindow(SW_SHOW);
+    dialog.SetDlgItemText(IDC_COUNT, L"30");
+    kqtest::Activate(dialog.m_hWnd);
+    kqtest::Click(kqtest::CentreOf(dialog.GetDlgItem(IDOK)->m_hWnd));
+    ASSERT_TRUE(kqtest::PumpUntil([&] { return dialog.postNcDestroyed; }));
+    EXPECT_EQ(1, dialog.okCalls);
+    EXPECT_EQ(30, dialog.m_count);
+    EXPECT_EQ(nullptr, dialog.m_hWnd);
+    owner.DestroyWindow();
+}
+
+TEST(AfxDialog, AMissingTemplateFailsWithoutAWindow)
+{
+    CProjectDialog modal(nullptr, IDD_MISSING);
+    EXPECT_EQ(-1, modal.DoModal());
+    CProjectDialog modeless(nullptr, IDD_MISSING);
+    EXPECT_FALSE(modeless.Create(IDD_MISSING));
+    EXPECT_EQ(nullptr, modeless.m_hWnd);
+}
+
+TEST(AfxDialog, AModalDialogDestroyedFromOutsideEndsItsLoop)
+{
+    CProjectDialog dialog;
+    dialog.script = [](CProjectDialog& d) { ::DestroyWindow(d.m_hWnd); };
+    EXPECT_EQ(-1, dialog.DoModal());
+}

@@ -1,0 +1,151 @@
+// Length-prefixed sections: the written length, skipping what a reader does not know, and damaged
+// lengths.
+#include "KqArchiveTestSupport.h"
+
+namespace
+{
+
+std::uint32_t U32At(const Bytes& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+} // namespace
+
+using ArchiveSection = ArchiveTest;
+
+TEST_F(ArchiveSection, ALengthCountsItselfAndTheContent)
+{
+    CKqArchiveBase archive;
+    {
+        CArchiveWriteProtector section(&archive);
+        ASSERT_TRUE(section.StartArchive());
+        archive.AddData(42);
+        ASSERT_TRUE(section.FitStatus(true));
+    }
+    archive.AddData(7);
+    const Bytes bytes = DataOf(archive);
+    ASSERT_EQ(12u, bytes.size());
+    EXPECT_EQ(8u, U32At(bytes, 0));
+
+    // A reader that reads nothing inside is moved past the section.
+    archive.SeekToStart();
+    {
+        CArchiveReadProtector section(&archive);
+        ASSERT_TRUE(section.StartArchive());
+        EXPECT_FALSE(section.FitStatus(true));
+    }
+    int after = 0;
+    ASSERT_TRUE(archive.ReadData(after));
+    EXPECT_EQ(7, after);
+
+    // A reader that reads all of it stays where it is.
+    archive.SeekToStart();
+    {
+        CArchiveReadProtector section(&archive);
+        ASSERT_TRUE(section.StartArchive());
+        int inside = 0;
+        ASSERT_TRUE(archive.ReadData(inside));
+        EXPECT_EQ(42, inside);
+        EXPECT_TRUE(section.FitStatus(true));
+    }
+    EXPECT_EQ(8, archive.GetCurPos());
+}
+
+TEST_F(ArchiveSection, AReaderThatReadsTooMuchIsMovedBackToTheSectionsEnd)
+{
+    CKqArchiveBase archive;
+    CArchiveWriteProtector section(&archive);
+    section.StartArchive();
+    archive.AddData(static_cast<short>(1));
+    section.FitStatus(true);
+    archive.AddData(static_cast<short>(2));
+    archive.SeekToStart();
+    CArchiveReadProtector reader(&archive);
+    reader.StartArchive();
+    int tooWide = 0;
+    ASSERT_TRUE(archive.ReadData(tooWide));
+    EXPECT_FALSE(reader.FitStatus(true));
+    short next = 0;
+    ASSERT_TRUE(archive.ReadData(next));
+    EXPECT_EQ(2, next);
+}
+
+TEST_F(ArchiveSection, NestedSectionsAndLengthsAcrossNodeBoundaries)
+{
+    // Node sizes that put the length fields across node boundaries.
+    for (unsigned nodeSize : {1u, 2u, 3u, 5u, 7u, 1024u})
+    {
+        CKqArchiveBase archive(nodeSize);
+        archive.AddChar('x');
+        CArchiveWriteProtector outer(&archive);
+        outer.StartArchive();
+        archive.AddData(CString(L"outer"));
+        CArchiveWriteProtector inner(&archive);
+        inner.StartArchive();
+        archive.AddData(1.25);
+        inner.FitStatus(true);
+        outer.FitStatus(true);
+        archive.AddData(99);
+
+        const Bytes bytes = DataOf(archive);
+        EXPECT_EQ(4u + 9u + 12u, U32At(bytes, 1)) << nodeSize;
+        EXPECT_EQ(12u, U32At(bytes, 1 + 4 + 9)) << nodeSize;
+
+        archive.SeekToStart();
+        char x = 0;
+        ASSERT_TRUE(archive.ReadChar(x));
+        CArchiveReadProtector reader(&archive);
+        reader.StartArchive();
+        CString text;
+        ASSERT_TRUE(archive.ReadData(text));
+        EXPECT_STREQ(L"outer", text);
+        EXPECT_FALSE(reader.FitStatus(true)) << "the inner section is skipped unread";
+        int last = 0;
+        ASSERT_TRUE(archive.ReadData(last));
+        EXPECT_EQ(99, last) << nodeSize;
+    }
+}
+
+TEST_F(ArchiveSection, DamagedLengthsCannotHoldAReaderInPlace)
+{
+    struct Case
+    {
+        std::uint32_t length;
+        int expectedPos;
+    };
+    // The data: a length and 8 more bytes. Too small a length still moves past the field; too large
+    // a one ends at the end of the data.
+    for (const Case c : {Case{0, 4}, Case{3, 4}, Case{0xFFFFFFFFu, 12}, Case{0x80000000u, 12}})
+    {
+        CKqArchiveBase archive;
+        archive.AddData(static_cast<unsigned long>(c.length));
+        archive.AddData(1);
+        archive.AddData(2);
+        archive.SeekToStart();
+        CArchiveReadProtector reader(&archive);
+        ASSERT_TRUE(reader.StartArchive());
+        EXPECT_FALSE(reader.FitStatus(true));
+        EXPECT_EQ(c.expectedPos, archive.GetCurPos()) << c.length;
+    }
+    // A length that cannot even be read.
+    CKqArchiveBase tiny;
+    unsigned char* two = RecordedCopy({1, 0});
+    tiny.Attach(two, 2);
+    CArchiveReadProtector reader(&tiny);
+    ASSERT_TRUE(reader.StartArchive());
+    EXPECT_FALSE(reader.FitStatus(true));
+    EXPECT_TRUE(tiny.IsEnd());
+}
+
+TEST_F(ArchiveSection, GuardsWithoutAnArchiveDoNothing)
+{
+    CArchiveWriteProtector writer(nullptr);
+    EXPECT_FALSE(writer.StartArchive());
+    EXPECT_FALSE(writer.FitStatus(true));
+    CArchiveReadProtector reader(nullptr);
+    EXPECT_FALSE(reader.StartArchive());
+    EXPECT_FALSE(reader.FitStatus(true));
+}

@@ -1,0 +1,192 @@
+// KqMfc::Fun's file and folder operations on real folders.
+#include "KqFilesTestSupport.h"
+
+#include <algorithm>
+
+namespace
+{
+
+std::vector<std::wstring> Sorted(const CStringArray& names)
+{
+    std::vector<std::wstring> sorted;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        sorted.emplace_back(static_cast<const wchar_t*>(names[i]));
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+using Names = std::vector<std::wstring>;
+
+} // namespace
+
+using KqMfcFunFolders = FilesTest;
+
+TEST_F(KqMfcFunFolders, ChecksFilesAndScansFolders)
+{
+    WriteText(Path(L"a.b.txt"), "1");
+    WriteText(Path(L"README"), "2");
+    std::filesystem::create_directories(Fs(L"sub\\deep"));
+    WriteText(Path(L"sub\\x.txt"), "3");
+    WriteText(Path(L"sub\\deep\\y.txt"), "4");
+
+    EXPECT_TRUE(KqMfc::Fun::CheckFile(Path(L"README")));
+    EXPECT_FALSE(KqMfc::Fun::CheckFile(Path(L"sub"))) << "a folder is no file";
+    EXPECT_FALSE(KqMfc::Fun::CheckFile(Path(L"missing")));
+
+    CStringArray names;
+    names.Add(L"kept");
+    EXPECT_TRUE(KqMfc::Fun::ScanFolder_HasExtendName(Path(L"*"), names));
+    EXPECT_EQ((Names{L".", L"..", L"README", L"a.b.txt", L"kept", L"sub"}), Sorted(names));
+    names.RemoveAll();
+    EXPECT_TRUE(KqMfc::Fun::ScanFolder_NoExtendName(Path(L"*"), names));
+    EXPECT_EQ((Names{L"", L".", L"README", L"a.b", L"sub"}), Sorted(names));
+
+    CStringArray paths;
+    EXPECT_TRUE(KqMfc::Fun::ScanFolder_HasExtendName(Path(L"*.*"), paths, TRUE));
+    EXPECT_EQ((Names{std::wstring(Path(L"README")), std::wstring(Path(L"a.b.txt")),
+                     std::wstring(Path(L"sub\\deep\\y.txt")), std::wstring(Path(L"sub\\x.txt"))}),
+              Sorted(paths));
+    paths.RemoveAll();
+    EXPECT_TRUE(KqMfc::Fun::ScanFolder_HasExtendName(Path(L"*.*"), paths, FALSE));
+    EXPECT_EQ(3, paths.GetSize()) << "without recursion the folder is listed";
+    EXPECT_FALSE(KqMfc::Fun::ScanFolder_HasExtendName(Path(L"*.none"), paths, TRUE));
+}
+
+TEST_F(KqMfcFunFolders, CreatesNestedFoldersAndSaysWhenItCannot)
+{
+    EXPECT_TRUE(KqMfc::Fun::CreateFolder(Path(L"one/two\\three")));
+    EXPECT_TRUE(std::filesystem::is_directory(Fs(L"one\\two\\three")));
+    EXPECT_TRUE(KqMfc::Fun::CreateFolder(Path(L"one")));
+    WriteText(Path(L"file"), "x");
+    EXPECT_FALSE(KqMfc::Fun::CreateFolder(Path(L"file\\below"))) << "a file stands in the way";
+}
+
+TEST_F(KqMfcFunFolders, DeletesFoldersPatternsAndReadOnlyFiles)
+{
+    std::filesystem::create_directories(Fs(L"tree\\inner"));
+    WriteText(Path(L"tree\\inner\\locked.txt"), "x");
+    SetFileAttributesW(Path(L"tree\\inner\\locked.txt"), FILE_ATTRIBUTE_READONLY);
+    WriteText(Path(L"tree\\top.txt"), "y");
+    EXPECT_TRUE(KqMfc::Fun::DeleteFolder(Path(L"tree")));
+    EXPECT_FALSE(Exists(Path(L"tree")));
+
+    WriteText(Path(L"a.log"), "1");
+    WriteText(Path(L"b.log"), "2");
+    WriteText(Path(L"c.txt"), "3");
+    EXPECT_TRUE(KqMfc::Fun::DeleteFolder(Path(L"*.log")));
+    EXPECT_FALSE(Exists(Path(L"a.log")) || Exists(Path(L"b.log")));
+    EXPECT_TRUE(Exists(Path(L"c.txt")));
+    EXPECT_FALSE(KqMfc::Fun::DeleteFolder(L""));
+
+    // A file held open without delete sharing stays, and the result says so.
+    std::filesystem::create_directories(Fs(L"busy"));
+    WriteText(Path(L"busy\\open.txt"), "z");
+    HANDLE open = CreateFileW(Path(L"busy\\open.txt"), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, open);
+    EXPECT_FALSE(KqMfc::Fun::DeleteFolder(Path(L"busy")));
+    CloseHandle(open);
+    EXPECT_TRUE(KqMfc::Fun::DeleteFolder(Path(L"busy")));
+}
+
+TEST_F(KqMfcFunFolders, RemovesALinkWithoutEmptyingItsTarget)
+{
+    std::filesystem::create_directories(Fs(L"target"));
+    WriteText(Path(L"target\\keep.txt"), "keep");
+    std::filesystem::create_directories(Fs(L"holder"));
+    if (!CreateSymbolicLinkW(Path(L"holder\\link"), Path(L"target"), SYMBOLIC_LINK_FLAG_DIRECTORY))
+        GTEST_SKIP() << "this system makes no folder links";
+    EXPECT_TRUE(KqMfc::Fun::DeleteFolder(Path(L"holder")));
+    EXPECT_FALSE(Exists(Path(L"holder")));
+    EXPECT_TRUE(Exists(Path(L"target\\keep.txt"))) << "the link's target must stay whole";
+}
+
+TEST_F(KqMfcFunFolders, CopiesFoldersWithEachCollisionMode)
+{
+    std::filesystem::create_directories(Fs(L"src\\sub"));
+    WriteText(Path(L"src\\a.txt"), "new a");
+    WriteText(Path(L"src\\sub\\b.txt"), "new b");
+
+    EXPECT_TRUE(KqMfc::Fun::CopyFolder(Path(L"src\\*.*"), Path(L"dst"), 0));
+    const Bytes copied = ReadBytes(Path(L"dst\\sub\\b.txt"));
+    EXPECT_EQ("new b", std::string(copied.begin(), copied.end()));
+
+    WriteText(Path(L"dst\\a.txt"), "old a");
+    EXPECT_TRUE(KqMfc::Fun::CopyFolder(Path(L"src\\*.*"), Path(L"dst"), 1)) << "mode 1 skips what exists";
+    const Bytes kept = ReadBytes(Path(L"dst\\a.txt"));
+    EXPECT_EQ("old a", std::string(kept.begin(), kept.end()));
+    EXPECT_TRUE(KqMfc::Fun::CopyFolder(Path(L"src\\*.*"), Path(L"dst"), 0));
+    const Bytes overwritten = ReadBytes(Path(L"dst\\a.txt"));
+    EXPECT_EQ("new a", std::string(overwritten.begin(), overwritten.end()));
+
+    // A file where a subfolder must go: the subfolder's copy fails, and so does the whole copy.
+    std::filesystem::create_directories(Fs(L"blocked"));
+    WriteText(Path(L"blocked\\sub"), "in the way");
+    EXPECT_FALSE(KqMfc::Fun::CopyFolder(Path(L"src\\*.*"), Path(L"blocked"), 0));
+
+    kqtest::MessageBoxWatcher boxes;
+    EXPECT_FALSE(KqMfc::Fun::CopyFolder(Path(L"nothing\\*.*"), Path(L"dst2"), 0));
+    EXPECT_EQ((Names{L"源文件夹不存在"}), TextsOf(boxes));
+}
+
+TEST_F(KqMfcFunFolders, CopiesAndRenamesFilesToFreeNames)
+{
+    WriteText(Path(L"s.txt"), "source");
+    WriteText(Path(L"a.txt"), "a");
+    WriteText(Path(L"a[1].txt"), "a1");
+
+    CString target = Path(L"a.txt");
+    EXPECT_TRUE(KqMfc::Fun::CopySimFile(Path(L"s.txt"), target, 2));
+    EXPECT_STREQ(Path(L"a[1][1].txt"), target);
+    EXPECT_TRUE(Exists(target));
+
+    target = Path(L"a.txt");
+    EXPECT_FALSE(KqMfc::Fun::CopySimFile(Path(L"s.txt"), target, 1));
+    const Bytes untouched = ReadBytes(Path(L"a.txt"));
+    EXPECT_EQ("a", std::string(untouched.begin(), untouched.end()));
+
+    target = Path(L"a.txt");
+    EXPECT_TRUE(KqMfc::Fun::CopySimFile(Path(L"s.txt"), target, 0));
+    const Bytes overwritten = ReadBytes(Path(L"a.txt"));
+    EXPECT_EQ("source", std::string(overwritten.begin(), overwritten.end()));
+
+    target = Path(L"x.txt");
+    EXPECT_FALSE(KqMfc::Fun::CopySimFile(Path(L"missing.txt"), target, 0));
+
+    bool thrown = false;
+    try
+    {
+        // The folder name holds no '.', so the whole path has none.
+        CString bare = L"C:\\nodot\\file";
+        KqMfc::Fun::CopySimFile(Path(L"s.txt"), bare, 2);
+    }
+    catch (CInvalidArgException* error)
+    {
+        thrown = true;
+        error->Delete();
+    }
+    EXPECT_TRUE(thrown) << "mode 2 needs a '.' in the target";
+
+    CString renamed = Path(L"s.txt");
+    EXPECT_TRUE(KqMfc::Fun::RenameFile(Path(L"a[1].txt"), renamed, 2));
+    EXPECT_STREQ(Path(L"s[1].txt"), renamed);
+    EXPECT_FALSE(Exists(Path(L"a[1].txt")));
+
+    kqtest::MessageBoxWatcher boxes;
+    CString bare = L"C:\\nodot\\file";
+    EXPECT_FALSE(KqMfc::Fun::RenameFile(Path(L"s.txt"), bare, 2));
+    const std::vector<std::wstring> texts = TextsOf(boxes);
+    ASSERT_EQ(1u, texts.size());
+    EXPECT_EQ(0u, texts[0].find(L"未知情况，重命名文件出错! ")) << texts[0];
+}
+
+TEST_F(KqMfcFunFolders, GivesUpAfterTwentyNineTakenNames)
+{
+    WriteText(Path(L"s.txt"), "source");
+    std::wstring base = L"n";
+    for (int i = 0; i < 29; ++i, base += L"[1]")
+        WriteText(Path(base + L".txt"), "taken");
+    kqtest::MessageBoxWatcher boxes;
+    CString target = Path(L"n.txt");
+    EXPECT_FALSE(KqMfc::Fun::CopySimFile(Path(L"s.txt"), target, 2));
+    EXPECT_EQ((Names{L"文件夹内的文件过多,复制文件出错!"}), TextsOf(boxes));
+}

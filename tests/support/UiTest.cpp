@@ -1,0 +1,305 @@
+// Helpers for tests that drive real windows.
+#include "UiTest.h"
+#include <gdiplus.h>
+#include <memory>
+
+namespace kqtest
+{
+bool PumpUntil(const std::function<bool()>& predicate, DWORD timeoutMs)
+{
+    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
+    constexpr DWORD kCheckEveryMs = 20; // the longest wait for a message before checking again
+    for (;;)
+    {
+        PumpPending();
+        if (predicate())
+            return true;
+        const ULONGLONG now = ::GetTickCount64();
+        if (now >= deadline)
+            return predicate();
+        const DWORD left = static_cast<DWORD>(deadline - now);
+        ::MsgWaitForMultipleObjectsEx(0, nullptr, left < kCheckEveryMs ? left : kCheckEveryMs, QS_ALLINPUT,
+                                      MWMO_INPUTAVAILABLE);
+    }
+}
+
+void PumpPending()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        if (msg.message == WM_QUIT)
+        {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+namespace
+{
+INPUT MouseInput(DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    return input;
+}
+
+INPUT KeyInput(WORD vk, WORD scan, DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = scan;
+    input.ki.dwFlags = flags;
+    return input;
+}
+} // namespace
+
+void MoveMouse(POINT screen)
+{
+    ::SetCursorPos(screen.x, screen.y);
+    INPUT move = MouseInput(MOUSEEVENTF_MOVE);
+    ::SendInput(1, &move, sizeof(INPUT));
+    ::SetCursorPos(screen.x, screen.y);
+}
+
+void Click(POINT screen, bool right)
+{
+    MoveMouse(screen);
+    INPUT inputs[2] = {MouseInput(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN),
+                       MouseInput(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)};
+    ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+POINT CentreOf(HWND hWnd)
+{
+    RECT rect{};
+    ::GetClientRect(hWnd, &rect);
+    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ::ClientToScreen(hWnd, &centre);
+    return centre;
+}
+
+void PressKey(WORD vk, const std::vector<WORD>& modifiers)
+{
+    std::vector<INPUT> inputs;
+    for (WORD modifier : modifiers)
+        inputs.push_back(KeyInput(modifier, 0, 0));
+    inputs.push_back(KeyInput(vk, 0, 0));
+    inputs.push_back(KeyInput(vk, 0, KEYEVENTF_KEYUP));
+    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it)
+        inputs.push_back(KeyInput(*it, 0, KEYEVENTF_KEYUP));
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void TypeText(const std::wstring& text)
+{
+    std::vector<INPUT> inputs;
+    for (wchar_t ch : text)
+    {
+        inputs.push_back(KeyInput(0, ch, KEYEVENTF_UNICODE));
+        inputs.push_back(KeyInput(0, ch, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    }
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+bool Activate(HWND hWnd)
+{
+    ::SetForegroundWindow(hWnd);
+    ::SetActiveWindow(hWnd);
+    return PumpUntil([&] { return ::GetForegroundWindow() == hWnd || ::GetActiveWindow() == hWnd; }, 2000);
+}
+
+namespace
+{
+/// GDI+ for the life of the test program.
+class GdiPlus
+{
+public:
+    GdiPlus()
+    {
+        Gdiplus::GdiplusStartupInput input;
+        m_ok = Gdiplus::GdiplusStartup(&m_token, &input, nullptr) == Gdiplus::Ok;
+    }
+    ~GdiPlus()
+    {
+        if (m_ok)
+            Gdiplus::GdiplusShutdown(m_token);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    ULONG_PTR m_token = 0;
+    bool m_ok = false;
+};
+
+bool PngEncoder(CLSID& clsid)
+{
+    UINT count = 0;
+    UINT size = 0;
+    Gdiplus::GetImageEncodersSize(&count, &size);
+    if (size == 0)
+        return false;
+    std::unique_ptr<BYTE[]> buffer(new BYTE[size]);
+    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.get());
+    Gdiplus::GetImageEncoders(count, size, codecs);
+    for (UINT i = 0; i < count; ++i)
+    {
+        if (wcscmp(codecs[i].MimeType, L"image/png") == 0)
+        {
+            clsid = codecs[i].Clsid;
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Copies a screen rectangle into a bitmap and saves it as PNG.
+bool SaveScreenRect(const RECT& rect, const std::wstring& path)
+{
+    static GdiPlus gdiPlus;
+    CLSID png{};
+    if (!gdiPlus.ok() || !PngEncoder(png))
+        return false;
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0)
+        return false;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    ::SelectObject(memory, old);
+    bool saved = false;
+    {
+        Gdiplus::Bitmap image(bitmap, nullptr);
+        saved = image.Save(path.c_str(), &png, nullptr) == Gdiplus::Ok;
+    }
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return saved;
+}
+} // namespace
+
+bool CaptureWindow(HWND hWnd, const std::wstring& pngPath)
+{
+    RECT rect{};
+    if (!::GetWindowRect(hWnd, &rect))
+        return false;
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    PumpPending();
+    return SaveScreenRect(rect, pngPath);
+}
+
+bool CaptureScreen(const std::wstring& pngPath)
+{
+    const RECT rect{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    return SaveScreenRect(rect, pngPath);
+}
+
+std::wstring PictureFolder()
+{
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    folder = folder.substr(0, folder.find_last_of(L'\\') + 1) + L"pictures\\";
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+// --- message boxes
+
+MessageBoxWatcher::MessageBoxWatcher(int answer) : m_answer(answer), m_thread([this] { Watch(); }) {}
+
+MessageBoxWatcher::~MessageBoxWatcher()
+{
+    m_stop = true;
+    m_thread.join();
+}
+
+std::vector<MessageBoxWatcher::Box> MessageBoxWatcher::Boxes() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_boxes;
+}
+
+size_t MessageBoxWatcher::Count() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_boxes.size();
+}
+
+namespace
+{
+struct Search
+{
+    DWORD process;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK FindDialogBoxes(HWND hWnd, LPARAM parameter)
+{
+    auto* search = reinterpret_cast<Search*>(parameter);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(hWnd, &process);
+    wchar_t name[16] = {};
+    ::GetClassNameW(hWnd, name, 16);
+    if (process == search->process && wcscmp(name, L"#32770") == 0 && ::IsWindowVisible(hWnd))
+        search->found.push_back(hWnd);
+    return TRUE;
+}
+
+std::wstring TextOf(HWND hWnd)
+{
+    wchar_t text[1024] = {};
+    ::GetWindowTextW(hWnd, text, 1024);
+    return text;
+}
+
+/// The message text of a message box: its static control that is not an icon.
+std::wstring MessageText(HWND box)
+{
+    constexpr int kMessageBoxTextId = 0xFFFF;
+    HWND text = ::GetDlgItem(box, kMessageBoxTextId);
+    return text != nullptr ? TextOf(text) : std::wstring();
+}
+} // namespace
+
+void MessageBoxWatcher::Watch()
+{
+    constexpr DWORD kPollMs = 20;
+    while (!m_stop)
+    {
+        Search search{::GetCurrentProcessId(), {}};
+        ::EnumWindows(FindDialogBoxes, reinterpret_cast<LPARAM>(&search));
+        for (HWND box : search.found)
+        {
+            bool known = false;
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                for (HWND answered : m_answered)
+                    known = known || answered == box;
+                if (!known)
+                {
+                    m_boxes.push_back(Box{TextOf(box), MessageText(box), ::GetWindow(box, GW_OWNER)});
+                    m_answered.push_back(box);
+                }
+            }
+            if (!known)
+            {
+                // Press the button: a message box ends on the button's command.
+                HWND button = ::GetDlgItem(box, m_answer);
+                ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(m_answer, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(button));
+            }
+        }
+        ::Sleep(kPollMs);
+    }
+}
+} // namespace kqtest

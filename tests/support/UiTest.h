@@ -1,0 +1,72 @@
+// Helpers for tests that drive real windows: waiting for a condition while messages flow, real
+// mouse and keyboard input, pictures of windows, and answering message boxes from another thread.
+#pragma once
+
+#include <windows.h>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kqtest
+{
+/// Dispatches this thread's messages until predicate() holds or timeoutMs has passed; returns the
+/// predicate's last answer. Waits for messages between checks (no fixed sleeps).
+bool PumpUntil(const std::function<bool()>& predicate, DWORD timeoutMs = 5000);
+/// Dispatches the messages that are already queued.
+void PumpPending();
+
+/// Moves the mouse to a screen point with SendInput (works without a window manager).
+void MoveMouse(POINT screen);
+/// Presses and releases the left (or right) button at a screen point.
+void Click(POINT screen, bool right = false);
+/// The centre of a window's client area in screen coordinates.
+POINT CentreOf(HWND hWnd);
+/// Presses and releases a virtual key (with the given modifier keys held, e.g. VK_SHIFT).
+void PressKey(WORD vk, const std::vector<WORD>& modifiers = {});
+/// Types text as Unicode key events.
+void TypeText(const std::wstring& text);
+/// Brings a top-level window to the foreground and gives it the keyboard focus; TRUE when it has it.
+bool Activate(HWND hWnd);
+
+/// Saves a picture of the window (with its frame) as a PNG file; false on failure.
+bool CaptureWindow(HWND hWnd, const std::wstring& pngPath);
+/// Saves a picture of the whole screen as a PNG file; false on failure.
+bool CaptureScreen(const std::wstring& pngPath);
+/// The folder beside the test program where pictures go (made on first use), ending in a backslash.
+std::wstring PictureFolder();
+
+/// Watches this process for message boxes (and other dialog boxes of class #32770) from a thread
+/// of its own: records the caption, the text and the owner of each, then answers it by pressing
+/// the button `answer` (IDOK by default). Stops when destroyed.
+class MessageBoxWatcher
+{
+public:
+    struct Box
+    {
+        std::wstring caption;
+        std::wstring text;
+        HWND owner;
+    };
+
+    explicit MessageBoxWatcher(int answer = IDOK);
+    ~MessageBoxWatcher();
+    MessageBoxWatcher(const MessageBoxWatcher&) = delete;
+    MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
+
+    /// The boxes seen so far.
+    std::vector<Box> Boxes() const;
+    size_t Count() const;
+
+private:
+    void Watch();
+    int m_answer;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_lock;
+    std::vector<Box> m_boxes;
+    std::vector<HWND> m_answered;
+    std::thread m_thread;
+};
+} // namespace kqtest
