@@ -80,8 +80,27 @@ void CUGTopHdg::TrackSwap(CPoint point)
     {
         eraseBar();
         m_ctrl->m_CUGGrid->ReleaseDC(grid);
-        m_ctrl->MoveLeftCol(m_GI->m_leftCol + (point.x < 0 ? -1 : 1));
-        return;
+        // Scroll a column at a time, with the thread's other messages served, until the pointer moves
+        // or the button goes up (or the view reaches its end).
+        const int step = point.x < 0 ? -1 : 1;
+        for (;;)
+        {
+            const int before = m_GI->m_leftCol;
+            m_ctrl->MoveLeftCol(before + step);
+            if (m_GI->m_leftCol == before)
+                return;
+            m_ctrl->m_CUGGrid->UpdateWindow();
+            Update();
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE))
+            {
+                if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP)
+                    return;
+                PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+        }
     }
     const long col = m_GI->m_cols.IndexAt(point.x, m_GI->m_leftCol);
     int target = col < 0 ? m_GI->GetNumberCols() : static_cast<int>(col);

@@ -14,13 +14,9 @@ constexpr const char* kSourceTag = ".\\UILogic\\PropException.cpp";
 constexpr int kDeleteLine = 55;
 } // namespace
 
-CPropException::CPropException() : m_nCode(0)
-{
-}
+CPropException::CPropException() : m_nCode(0) {}
 
-CPropException::CPropException(CString message, UINT code) : m_strMessage(message), m_nCode(code)
-{
-}
+CPropException::CPropException(CString message, UINT code) : m_strMessage(message), m_nCode(code) {}
 
 void CPropException::GetErrorMessage(CString& message) const
 {

@@ -36,15 +36,13 @@ CString UploadDate()
     GetLocalTime(&now);
     CString text;
     text.Format(L"%04d-%02d-%02d-%02d-%02d-%02d", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
-        now.wSecond);
+                now.wSecond);
     return text;
 }
 
 } // namespace
 
-CDialog_KQNetError::CDialog_KQNetError(CWnd* pParent) : CDialog(IDD_KQ_NETERROR, pParent), m_bTerminate(1)
-{
-}
+CDialog_KQNetError::CDialog_KQNetError(CWnd* pParent) : CDialog(IDD_KQ_NETERROR, pParent), m_bTerminate(1) {}
 
 void CDialog_KQNetError::DoDataExchange(CDataExchange* pDX)
 {
@@ -82,12 +80,8 @@ bool CDialog_KQNetError::PostReport()
         const wchar_t* name;
         CString value;
     } fields[] = {
-        {L"SoftName", settings.softName},
-        {L"Area", settings.area},
-        {L"SoftType", settings.softName},
-        {L"UploadDate", UploadDate()},
-        {L"ver", GetSoftVersion()},
-        {L"LockCode", m_strInfo},
+        {L"SoftName", settings.softName}, {L"Area", settings.area},   {L"SoftType", settings.softName},
+        {L"UploadDate", UploadDate()},    {L"ver", GetSoftVersion()}, {L"LockCode", m_strInfo},
     };
     for (const auto& field : fields)
     {

@@ -9,7 +9,7 @@ CDialog_MemoryWatch::CDialog_MemoryWatch(CWnd* pParent)
 }
 
 void CDialog_MemoryWatch::SetMemoryInfo(double physicalBefore, double virtualBefore, double physicalAfter,
-    double virtualAfter)
+                                        double virtualAfter)
 {
     m_dPhysicalBefore = physicalBefore;
     m_dVirtualBefore = virtualBefore;
@@ -17,9 +17,7 @@ void CDialog_MemoryWatch::SetMemoryInfo(double physicalBefore, double virtualBef
     m_dVirtualAfter = virtualAfter;
 }
 
-void CDialog_MemoryWatch::DoDataExchange(CDataExchange*)
-{
-}
+void CDialog_MemoryWatch::DoDataExchange(CDataExchange*) {}
 
 BOOL CDialog_MemoryWatch::OnInitDialog()
 {

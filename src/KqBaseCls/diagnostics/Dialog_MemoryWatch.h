@@ -10,7 +10,8 @@ public:
     explicit CDialog_MemoryWatch(CWnd* pParent);
 
     /// The figures in KB, shown with one decimal.
-    void SetMemoryInfo(double physicalBefore, double virtualBefore, double physicalAfter, double virtualAfter);
+    void SetMemoryInfo(double physicalBefore, double virtualBefore, double physicalAfter,
+                       double virtualAfter);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -66,7 +66,8 @@ CKQMemoryWatch::~CKQMemoryWatch()
     CString line;
     if (m_bBrief == kBriefReport)
     {
-        line.Format(L"%s:内存增长:%.fKB", tag, (now.physicalKB - m_dPhysicalKB) + (now.virtualKB - m_dVirtualKB));
+        line.Format(L"%s:内存增长:%.fKB", tag,
+                    (now.physicalKB - m_dPhysicalKB) + (now.virtualKB - m_dVirtualKB));
         Report(line);
     }
     else
@@ -76,7 +77,7 @@ CKQMemoryWatch::~CKQMemoryWatch()
         line.Format(L"%s:当前物理内存：%.0fKB,虚拟内存：%.0fKB", tag, now.physicalKB, now.virtualKB);
         Report(line);
         line.Format(L"%s:增量物理内存：%.0fKB,虚拟内存：%.0fKB", tag, now.physicalKB - m_dPhysicalKB,
-            now.virtualKB - m_dVirtualKB);
+                    now.virtualKB - m_dVirtualKB);
         Report(line);
     }
     if (m_bNoDialog == 0)
@@ -88,8 +89,6 @@ CKQMemoryWatch::~CKQMemoryWatch()
     }
 }
 
-CModuleTracker::CModuleTracker(HINSTANCE, int) : m_nValue(0)
-{
-}
+CModuleTracker::CModuleTracker(HINSTANCE, int) : m_nValue(0) {}
 
 } // namespace kqcommon

@@ -105,8 +105,8 @@ CString ReportBasePath(const CString& root, const CString& name, const SYSTEMTIM
 {
     CString base;
     base.Format(L"%s\\temp\\%s_%04d-%02d-%02d-%02d-%02d-%02d-%02d-%02d", static_cast<LPCWSTR>(root),
-        static_cast<LPCWSTR>(name), time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond,
-        time.wMilliseconds, std::rand() % kRandomSuffixRange);
+                static_cast<LPCWSTR>(name), time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
+                time.wSecond, time.wMilliseconds, std::rand() % kRandomSuffixRange);
     return base;
 }
 
@@ -121,7 +121,8 @@ void WriteMinidump(const CString& path, EXCEPTION_POINTERS* pointers)
         info.ThreadId = GetCurrentThreadId();
         info.ExceptionPointers = pointers;
         info.ClientPointers = FALSE;
-        MiniDumpWriteDump(GetCurrentProcess(), GetCurrentProcessId(), file, MiniDumpNormal, &info, nullptr, nullptr);
+        MiniDumpWriteDump(GetCurrentProcess(), GetCurrentProcessId(), file, MiniDumpNormal, &info, nullptr,
+                          nullptr);
     }
     CloseHandle(file);
 }
@@ -132,9 +133,11 @@ void OutlineRect(HDC dc, RECT rect)
     InflateRect(&rect, kFocusOutlineMargin, kFocusOutlineMargin);
     GdiObject<HPEN> pen(CreatePen(PS_SOLID, kFocusOutlineWidth, kFocusOutline));
     SelectedObject selected(dc, pen.Get());
-    const POINT corners[] = {
-        {rect.left, rect.top}, {rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top},
-        {rect.left, rect.top}};
+    const POINT corners[] = {{rect.left, rect.top},
+                             {rect.left, rect.bottom},
+                             {rect.right, rect.bottom},
+                             {rect.right, rect.top},
+                             {rect.left, rect.top}};
     Polyline(dc, corners, static_cast<int>(std::size(corners)));
 }
 
@@ -322,7 +325,8 @@ int CKQTryCatch::CDC2JPEG_File(CDC* dc, CString path)
     const auto bitmapHandle = static_cast<HBITMAP>(GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP));
     Gdiplus::Bitmap image(bitmapHandle, nullptr);
     ComRef<IStream> stream;
-    if (image.GetLastStatus() != Gdiplus::Ok || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.Receive())))
+    if (image.GetLastStatus() != Gdiplus::Ok ||
+        FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.Receive())))
         return 1;
     if (image.Save(stream.Get(), &m_clsidPngEncoder, nullptr) != Gdiplus::Ok)
         return 1;
@@ -330,7 +334,8 @@ int CKQTryCatch::CDC2JPEG_File(CDC* dc, CString path)
     ULARGE_INTEGER written{};
     LARGE_INTEGER zero{};
     HGLOBAL block = nullptr;
-    if (FAILED(stream->Seek(zero, STREAM_SEEK_CUR, &written)) || FAILED(GetHGlobalFromStream(stream.Get(), &block)))
+    if (FAILED(stream->Seek(zero, STREAM_SEEK_CUR, &written)) ||
+        FAILED(GetHGlobalFromStream(stream.Get(), &block)))
         return 1;
     const void* bytes = GlobalLock(block);
     if (!bytes)

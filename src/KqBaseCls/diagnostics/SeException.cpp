@@ -48,7 +48,8 @@ const wchar_t* NameOf(UINT code)
 
 } // namespace
 
-CSeException::CSeException(UINT code, EXCEPTION_POINTERS* pointers) : m_nSeCode(code), m_pExcPointers(pointers)
+CSeException::CSeException(UINT code, EXCEPTION_POINTERS* pointers)
+    : m_nSeCode(code), m_pExcPointers(pointers)
 {
 }
 
@@ -90,7 +91,7 @@ CString CSeException::Describe(BOOL* known) const
         address = m_pExcPointers->ExceptionRecord->ExceptionAddress;
     CString message;
     message.Format(L"Exception %s (0x%.8x) at address 0x%.8llx.", name, m_nSeCode,
-        static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(address)));
+                   static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(address)));
     return message;
 }
 

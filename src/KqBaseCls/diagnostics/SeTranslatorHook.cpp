@@ -106,10 +106,11 @@ bool FirstHandlerIsCxx(const CONTEXT& fault)
         }
         PVOID handlerData = nullptr;
         DWORD64 frame = 0;
-        PEXCEPTION_ROUTINE handler = RtlVirtualUnwind(
-            UNW_FLAG_EHANDLER, imageBase, context.Rip, function, &context, &handlerData, &frame, nullptr);
+        PEXCEPTION_ROUTINE handler = RtlVirtualUnwind(UNW_FLAG_EHANDLER, imageBase, context.Rip, function,
+                                                      &context, &handlerData, &frame, nullptr);
         if (handler)
-            return !SystemGuardBetween(fault.Rsp, frame) && IsCompilerPersonality(reinterpret_cast<const void*>(handler));
+            return !SystemGuardBetween(fault.Rsp, frame) &&
+                   IsCompilerPersonality(reinterpret_cast<const void*>(handler));
     }
     return false;
 }
@@ -139,7 +140,7 @@ extern "C" [[noreturn]] void KqSeCallTranslator()
     t_fault.translator(t_fault.record.ExceptionCode, &t_fault.pointers);
     t_fault.passingOn = true;
     RaiseException(t_fault.record.ExceptionCode, t_fault.record.ExceptionFlags | EXCEPTION_NONCONTINUABLE,
-        t_fault.record.NumberParameters, t_fault.record.ExceptionInformation);
+                   t_fault.record.NumberParameters, t_fault.record.ExceptionInformation);
     std::terminate();
 }
 

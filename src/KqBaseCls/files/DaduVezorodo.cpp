@@ -24,9 +24,7 @@ CDaduVezorodo::CDaduVezorodo(CString section)
 {
 }
 
-CDaduVezorodo::CDaduVezorodo(CString section, CString folder) : m_strFolder(folder), m_strSection(section)
-{
-}
+CDaduVezorodo::CDaduVezorodo(CString section, CString folder) : m_strFolder(folder), m_strSection(section) {}
 
 CString CDaduVezorodo::FilePath() const
 {

@@ -44,15 +44,14 @@ private:
 /// Pushes a file's contents to the disk.
 bool FlushToDisk(const CString& path)
 {
-    FileHandle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(
+        CreateFileW(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return file.IsOpen() && FlushFileBuffers(file.Get());
 }
 
 } // namespace
 
-CKQSafeFileCtrl::CKQSafeFileCtrl() : m_nOpenFlag(0), m_bDocumentOpened(FALSE)
-{
-}
+CKQSafeFileCtrl::CKQSafeFileCtrl() : m_nOpenFlag(0), m_bDocumentOpened(FALSE) {}
 
 CKQSafeFileCtrl::~CKQSafeFileCtrl()
 {
@@ -87,9 +86,7 @@ BOOL CKQSafeFileCtrl::CheckIsCanSave()
     return TRUE;
 }
 
-void CKQSafeFileCtrl::CoverMainFile_Thread(CKQSafeFileCtrl*)
-{
-}
+void CKQSafeFileCtrl::CoverMainFile_Thread(CKQSafeFileCtrl*) {}
 
 CKQSafeFileCtrl::KQFileReturnMode CKQSafeFileCtrl::CheckFileIsNormal(const CString& path)
 {
@@ -99,7 +96,8 @@ CKQSafeFileCtrl::KQFileReturnMode CKQSafeFileCtrl::CheckFileIsNormal(const CStri
     if (!file.Open(path, CFile::modeReadWrite | CFile::shareCompat))
     {
         CString message;
-        message.Format(L"CKQSafeFileCtrl::CheckFileIsNormal 错误：文件：%s 被其他程序打开!", static_cast<LPCWSTR>(path));
+        message.Format(L"CKQSafeFileCtrl::CheckFileIsNormal 错误：文件：%s 被其他程序打开!",
+                       static_cast<LPCWSTR>(path));
         KQERROR::PrintInfo(message, kBusyMessageCode);
         return KQ_FileBusy;
     }
@@ -190,7 +188,7 @@ CKQSafeFileCtrl::KQFileReturnMode CKQSafeFileCtrl::WriteRunMode(int mode)
     CString text;
     text.Format(L"%d", mode);
     return KqMfc::Fun::WriteIniFileInfo(m_strFileName, kRunModeKey, text, m_strIniFilePath) ? KQ_Success
-                                                                                             : KQ_RecordFailed;
+                                                                                            : KQ_RecordFailed;
 }
 
 bool CKQSafeFileCtrl::RunModeIs(int mode)

@@ -17,10 +17,11 @@ public:
     enum KQFileReturnMode
     {
         KQ_Success = 0,
-        KQ_FileMissing = 1,   ///< the document does not exist, or its path names a folder
-        KQ_FileBusy = 2,      ///< the document cannot be opened exclusively, the state file cannot be made, or the open flag is set
-        KQ_RecordFailed = 3,  ///< the record could not be written (or no document was opened)
-        KQ_CopyFailed = 4,    ///< copying between the document and the working copy failed
+        KQ_FileMissing = 1, ///< the document does not exist, or its path names a folder
+        KQ_FileBusy = 2, ///< the document cannot be opened exclusively, the state file cannot be made, or the
+                         ///< open flag is set
+        KQ_RecordFailed = 3, ///< the record could not be written (or no document was opened)
+        KQ_CopyFailed = 4,   ///< copying between the document and the working copy failed
     };
 
     CKQSafeFileCtrl();

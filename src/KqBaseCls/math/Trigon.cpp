@@ -140,8 +140,8 @@ int GetDistToAngPt(double ang, double a, double b, double& da, double& db)
     const double c = GetC(a, b, phi);
     const double r = GetOuterCircleRadius(c, phi);
     const double diameterSquare = 4 * r * r;
-    return StorePair(RootOf(diameterSquare - a * a, diameterSquare), RootOf(diameterSquare - b * b, diameterSquare),
-        da, db);
+    return StorePair(RootOf(diameterSquare - a * a, diameterSquare),
+                     RootOf(diameterSquare - b * b, diameterSquare), da, db);
 }
 
 int GetPyramidAng(double plan, double s1, double s2, double& ang1, double& ang2)
@@ -187,7 +187,8 @@ int GetPyramidAng(double plan, double s1, double s2, double& ang1, double& ang2)
         p2 = Asin(x2 / planDistance);
         p1 = plan - p2;
     }
-    return StorePair(Acos(std::cos(p1) * planDistance / hip), Acos(std::cos(p2) * planDistance / hip), ang1, ang2);
+    return StorePair(Acos(std::cos(p1) * planDistance / hip), Acos(std::cos(p2) * planDistance / hip), ang1,
+                     ang2);
 }
 
 } // namespace Trigon

@@ -12,7 +12,8 @@ constexpr int kAllocLine = 6;
 constexpr int kFreeLine = 20;
 } // namespace
 
-CKQTickCount::CKQTickCount(void (*callback)(void*), UINT timeLapse, void* param) : m_pThread(nullptr), m_pInfo(nullptr)
+CKQTickCount::CKQTickCount(void (*callback)(void*), UINT timeLapse, void* param)
+    : m_pThread(nullptr), m_pInfo(nullptr)
 {
     m_pInfo = new (std::nothrow) TickCountInfo{callback, timeLapse, param, 1};
     CKQMemoryManager::Instance()->AddMemoryInfo(m_pInfo, kSourceTag, kAllocLine);

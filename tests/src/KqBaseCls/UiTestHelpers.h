@@ -77,7 +77,8 @@ inline std::wstring ShotPath(const std::wstring& name)
 
 /// A visible top-level window of the given process whose caption is `caption` (with an empty caption: any
 /// dialog-class window, such as a message box), or null.
-inline HWND FindProcessWindow(DWORD processId, const std::wstring& caption, const wchar_t* className = nullptr)
+inline HWND FindProcessWindow(DWORD processId, const std::wstring& caption,
+                              const wchar_t* className = nullptr)
 {
     struct Search
     {
@@ -87,7 +88,8 @@ inline HWND FindProcessWindow(DWORD processId, const std::wstring& caption, cons
         HWND found;
     } search{processId, &caption, className, nullptr};
     EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
+        [](HWND window, LPARAM param) -> BOOL
+        {
             auto* s = reinterpret_cast<Search*>(param);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
@@ -142,17 +144,19 @@ class ModalWatcher
 {
 public:
     ModalWatcher(std::wstring caption, std::function<void(HWND)> inspect, DWORD timeoutMs = 20000)
-        : m_thread([this, caption, inspect, timeoutMs] {
-              HWND window = WaitForWindow(
-                  [&] { return FindProcessWindow(GetCurrentProcessId(), caption); }, timeoutMs);
-              if (!window)
-                  return;
-              m_found = true;
-              if (inspect)
-                  inspect(window);
-              PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                  reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
-          })
+        : m_thread(
+              [this, caption, inspect, timeoutMs]
+              {
+                  HWND window = WaitForWindow(
+                      [&] { return FindProcessWindow(GetCurrentProcessId(), caption); }, timeoutMs);
+                  if (!window)
+                      return;
+                  m_found = true;
+                  if (inspect)
+                      inspect(window);
+                  PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+              })
     {
     }
     ~ModalWatcher() { Join(); }

@@ -15,7 +15,8 @@ TEST(CPropException, ThrownByPointerAndCaughtAsAFrameworkException)
 {
     try
     {
-        throw CKQMemoryManager::Instance()->AddMemoryInfo(new CPropException(L"梁截面尺寸不能为空", 7), ".\\Test", 1);
+        throw CKQMemoryManager::Instance()->AddMemoryInfo(new CPropException(L"梁截面尺寸不能为空", 7),
+                                                          ".\\Test", 1);
     }
     catch (CException* error)
     {

@@ -151,7 +151,8 @@ Form ParseMultipart(const Request& request)
         const size_t split = part.find("\r\n\r\n");
         const std::string headers = part.substr(0, split);
         const std::string content = part.substr(split + 4);
-        auto quoted = [&headers](const std::string& key) {
+        auto quoted = [&headers](const std::string& key)
+        {
             const size_t k = headers.find(key + "=\"");
             if (k == std::string::npos)
                 return std::string();
@@ -175,7 +176,7 @@ std::string Utf8(const std::wstring& text)
 {
     std::string bytes(text.size() * 4, '\0');
     bytes.resize(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
-        static_cast<int>(bytes.size()), nullptr, nullptr));
+                                     static_cast<int>(bytes.size()), nullptr, nullptr));
     return bytes;
 }
 
@@ -233,7 +234,8 @@ std::wstring ProgramFolder()
     return folder.substr(0, folder.rfind(L'\\'));
 }
 
-void WriteProfile(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value)
+void WriteProfile(const std::wstring& file, const wchar_t* section, const wchar_t* key,
+                  const std::wstring& value)
 {
     const std::wstring folder = file.substr(0, file.rfind(L'\\'));
     CreateDirectoryW(folder.c_str(), nullptr);
@@ -258,11 +260,12 @@ public:
         HANDLE search = FindFirstFileW((ProgramFolder() + L"\\*.dll").c_str(), &found);
         do
         {
-            CopyFileW((ProgramFolder() + L"\\" + found.cFileName).c_str(), (m_bin + L"\\" + found.cFileName).c_str(),
-                FALSE);
+            CopyFileW((ProgramFolder() + L"\\" + found.cFileName).c_str(),
+                      (m_bin + L"\\" + found.cFileName).c_str(), FALSE);
         } while (FindNextFileW(search, &found));
         FindClose(search);
-        CopyFileW((ProgramFolder() + L"\\CrashChild.exe").c_str(), (m_bin + L"\\CrashChild.exe").c_str(), FALSE);
+        CopyFileW((ProgramFolder() + L"\\CrashChild.exe").c_str(), (m_bin + L"\\CrashChild.exe").c_str(),
+                  FALSE);
         WriteProfile(app + L"\\config\\config.ini", L"SoftInfo", L"SoftKeyName", L"KqTest");
         WriteProfile(m_sys + L"\\config\\config.ini", L"SoftInfo", L"SimSoftName", L"钢筋算量");
         WriteProfile(m_sys + L"\\SysData\\KqConfig.ini", L"BugSend", L"NetUrl", url);
@@ -277,7 +280,8 @@ public:
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION child{};
-        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, m_bin.c_str(), &startup, &child);
+        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, m_bin.c_str(), &startup,
+                       &child);
         return child;
     }
 
@@ -306,40 +310,45 @@ private:
 /// Clicks a button of a dialog in another process without waiting for what the click starts.
 void Click(HWND dialog, int id)
 {
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
 /// Waits for the child's message box with the given text and closes it with its OK button.
 bool AnswerMessageBox(DWORD processId, const std::wstring& text)
 {
-    HWND box = kqtest::WaitForWindow([&] {
-        HWND found = nullptr;
-        std::pair<DWORD, HWND*> args(processId, &found);
-        EnumWindows(
-            [](HWND window, LPARAM param) -> BOOL {
-                auto* args = reinterpret_cast<std::pair<DWORD, HWND*>*>(param);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                wchar_t cls[64] = {};
-                GetClassNameW(window, cls, 64);
-                if (owner == args->first && IsWindowVisible(window) && std::wstring(cls) == L"#32770" &&
-                    GetDlgItem(window, 6001) == nullptr)
+    HWND box = kqtest::WaitForWindow(
+        [&]
+        {
+            HWND found = nullptr;
+            std::pair<DWORD, HWND*> args(processId, &found);
+            EnumWindows(
+                [](HWND window, LPARAM param) -> BOOL
                 {
-                    *args->second = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&args));
-        return found;
-    });
+                    auto* args = reinterpret_cast<std::pair<DWORD, HWND*>*>(param);
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(window, &owner);
+                    wchar_t cls[64] = {};
+                    GetClassNameW(window, cls, 64);
+                    if (owner == args->first && IsWindowVisible(window) && std::wstring(cls) == L"#32770" &&
+                        GetDlgItem(window, 6001) == nullptr)
+                    {
+                        *args->second = window;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&args));
+            return found;
+        });
     if (!box)
         return false;
     const std::wstring shown = kqtest::MessageBoxText(box);
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_EQ(text, shown);
     // The box is gone before the next step, which may show another one.
-    EXPECT_NE(nullptr, kqtest::WaitForWindow([box] { return IsWindow(box) ? nullptr : reinterpret_cast<HWND>(1); }));
+    EXPECT_NE(nullptr,
+              kqtest::WaitForWindow([box] { return IsWindow(box) ? nullptr : reinterpret_cast<HWND>(1); }));
     return shown == text;
 }
 
@@ -351,7 +360,8 @@ DWORD WaitForExit(const PROCESS_INFORMATION& child)
     else
     {
         EnumWindows(
-            [](HWND window, LPARAM pid) -> BOOL {
+            [](HWND window, LPARAM pid) -> BOOL
+            {
                 DWORD owner = 0;
                 GetWindowThreadProcessId(window, &owner);
                 wchar_t text[256] = {}, cls[64] = {};
@@ -372,11 +382,13 @@ DWORD WaitForExit(const PROCESS_INFORMATION& child)
 TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
 {
     LoopbackServer server;
-    Installation install(L"CrashSent", L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/bug/upload");
+    Installation install(L"CrashSent",
+                         L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/bug/upload");
     const PROCESS_INFORMATION child = install.Start();
     ASSERT_NE(nullptr, child.hProcess);
 
-    HWND dialog = kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); });
+    HWND dialog =
+        kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); });
     ASSERT_NE(nullptr, dialog) << "the report dialog did not appear";
     EXPECT_EQ(BST_CHECKED, SendMessageW(GetDlgItem(dialog, 6001), BM_GETCHECK, 0, 0));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDCANCEL)));
@@ -432,14 +444,16 @@ TEST(CKQTryCatch, AfterFailedPostsEscapeEndsTheDialogAndAClearedBoxReturnsToTheF
     Installation install(L"CrashUnsent", L"http://127.0.0.1:9/bug/upload");
     const PROCESS_INFORMATION child = install.Start();
     ASSERT_NE(nullptr, child.hProcess);
-    HWND dialog = kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); });
+    HWND dialog =
+        kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); });
     ASSERT_NE(nullptr, dialog);
 
     SendMessageW(GetDlgItem(dialog, 6001), BM_SETCHECK, BST_UNCHECKED, 0);
     Click(dialog, IDOK);
     ASSERT_TRUE(AnswerMessageBox(child.dwProcessId, L"发送失败!"));
     // The dialog stays for another try.
-    ASSERT_NE(nullptr, kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); }));
+    ASSERT_NE(nullptr,
+              kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); }));
     Click(dialog, IDCANCEL);
     ASSERT_TRUE(AnswerMessageBox(child.dwProcessId, L"发送失败!"));
     // ExceptFun returned EXCEPTION_EXECUTE_HANDLER: the process ends with the fault's own code.

@@ -33,7 +33,8 @@ std::vector<std::wstring> ReportLines(kqtest::PrintCapture& capture, const std::
 class Growth
 {
 public:
-    explicit Growth(size_t bytes) : m_block(VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))
+    explicit Growth(size_t bytes)
+        : m_block(VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))
     {
         for (size_t i = 0; i < bytes; i += 4096)
             static_cast<char*>(m_block)[i] = 1;
@@ -78,7 +79,8 @@ TEST(CKQMemoryWatch, FullReportGivesBeforeCurrentAndIncreaseInOrder)
     for (int i = 0; i < 3; ++i)
     {
         std::wsmatch match;
-        const std::wregex format(std::wstring(L"full:") + heads[i] + L"物理内存：(-?\\d+)KB,虚拟内存：(-?\\d+)KB");
+        const std::wregex format(std::wstring(L"full:") + heads[i] +
+                                 L"物理内存：(-?\\d+)KB,虚拟内存：(-?\\d+)KB");
         ASSERT_TRUE(std::regex_match(lines[i], match, format)) << lines[i];
         figures[i][0] = std::stol(match[1]);
         figures[i][1] = std::stol(match[2]);
@@ -96,12 +98,15 @@ TEST(CKQMemoryWatch, TheDialogFollowsTheLinesAndShowsTheFigures)
     std::vector<std::wstring> texts;
     size_t linesBeforeDialog = 0;
     {
-        kqtest::ModalWatcher watcher(kCaption, [&](HWND dialog) {
-            linesBeforeDialog = ReportLines(capture, L"shown").size();
-            for (int id = 7000; id <= 7005; ++id)
-                texts.push_back(kqtest::ItemText(dialog, id));
-            EXPECT_TRUE(kqtest::SaveWindowShot(dialog, kqtest::ShotPath(L"MemoryWatchDialog.png")));
-        });
+        kqtest::ModalWatcher watcher(
+            kCaption,
+            [&](HWND dialog)
+            {
+                linesBeforeDialog = ReportLines(capture, L"shown").size();
+                for (int id = 7000; id <= 7005; ++id)
+                    texts.push_back(kqtest::ItemText(dialog, id));
+                EXPECT_TRUE(kqtest::SaveWindowShot(dialog, kqtest::ShotPath(L"MemoryWatchDialog.png")));
+            });
         std::unique_ptr<Growth> growth;
         {
             kqcommon::CKQMemoryWatch watch(L"shown", 1, 0);
@@ -125,10 +130,12 @@ TEST(CDialog_MemoryWatch, FiguresAreShownWithOneDecimal)
 {
     KqMfc::Fun::Mfc_ResourceOverride library(GetModuleHandleW(L"KqBase.dll"));
     std::vector<std::wstring> texts;
-    kqtest::ModalWatcher watcher(kCaption, [&](HWND dialog) {
-        for (int id = 7000; id <= 7005; ++id)
-            texts.push_back(kqtest::ItemText(dialog, id));
-    });
+    kqtest::ModalWatcher watcher(kCaption,
+                                 [&](HWND dialog)
+                                 {
+                                     for (int id = 7000; id <= 7005; ++id)
+                                         texts.push_back(kqtest::ItemText(dialog, id));
+                                 });
     CDialog_MemoryWatch dialog(nullptr);
     dialog.SetMemoryInfo(100.0, 2048.26, 100.04, 2000.0);
     EXPECT_EQ(IDOK, dialog.DoModal());

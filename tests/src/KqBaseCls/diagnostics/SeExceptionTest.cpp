@@ -73,7 +73,7 @@ CString ExpectedMessage(const wchar_t* name, UINT code, const void* address)
 {
     wchar_t text[128];
     swprintf(text, std::size(text), L"Exception %ls (0x%08x) at address 0x%08llx.", name, code,
-        static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(address)));
+             static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(address)));
     return text;
 }
 
@@ -81,10 +81,12 @@ TEST(SeTranslator, AccessViolationBecomesCSeExceptionAndUnwindsTheFaultingScope)
 {
     TranslatorScope translator;
     g_destroyed = 0;
-    const Caught caught = CatchFault([] {
-        CountsDestruction guard;
-        ReadThrough(nullptr);
-    });
+    const Caught caught = CatchFault(
+        []
+        {
+            CountsDestruction guard;
+            ReadThrough(nullptr);
+        });
     EXPECT_EQ(1, g_destroyed);
     EXPECT_EQ(static_cast<UINT>(EXCEPTION_ACCESS_VIOLATION), caught.code);
     EXPECT_TRUE(caught.known);
@@ -159,11 +161,13 @@ TEST(SeTranslator, IsPerThread)
     TranslatorScope translator;
     _se_translator_function otherThreadHad = SeTranslator;
     UINT otherThreadCaught = 0;
-    std::thread other([&] {
-        otherThreadHad = _set_se_translator(SeTranslator);
-        otherThreadCaught = CatchFault([] { ReadThrough(nullptr); }).code;
-        _set_se_translator(nullptr);
-    });
+    std::thread other(
+        [&]
+        {
+            otherThreadHad = _set_se_translator(SeTranslator);
+            otherThreadCaught = CatchFault([] { ReadThrough(nullptr); }).code;
+            _set_se_translator(nullptr);
+        });
     other.join();
     EXPECT_EQ(nullptr, otherThreadHad);
     EXPECT_EQ(static_cast<UINT>(EXCEPTION_ACCESS_VIOLATION), otherThreadCaught);

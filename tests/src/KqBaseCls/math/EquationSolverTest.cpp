@@ -35,19 +35,17 @@ TEST(GetEquationResult, QuadraticRootsAreAppendedInOrderOrNotAtAll)
         std::vector<double> roots;
     };
     const Case cases[] = {
-        {1, -3, 2, 1, {2, 1}},
-        {1, -2, 1, 1, {1, 1}},  // a double root comes twice
-        {2, 0, -8, 1, {2, -2}},
-        {1, 0, 1, 0, {}},       // no real root
-        {1e-7, 1, 1, 0, {}},    // a linear equation is not solved
-        {0, 2, 1, 0, {}},
-        {1, nan, 1, 0, {}},     // no success with a root that is not a number
+        {1, -3, 2, 1, {2, 1}},  {1, -2, 1, 1, {1, 1}}, // a double root comes twice
+        {2, 0, -8, 1, {2, -2}}, {1, 0, 1, 0, {}},      // no real root
+        {1e-7, 1, 1, 0, {}},                           // a linear equation is not solved
+        {0, 2, 1, 0, {}},       {1, nan, 1, 0, {}},    // no success with a root that is not a number
     };
     for (const Case& c : cases)
     {
         CArray<double, double> roots;
         Fill(roots, {99});
-        EXPECT_EQ(c.result, kqcommon::GetEquationResult(c.a, c.b, c.c, roots)) << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(c.result, kqcommon::GetEquationResult(c.a, c.b, c.c, roots))
+            << c.a << " " << c.b << " " << c.c;
         std::vector<double> expected{99};
         expected.insert(expected.end(), c.roots.begin(), c.roots.end());
         EXPECT_EQ(expected, VectorOf(roots)) << c.a << " " << c.b << " " << c.c;
@@ -95,10 +93,8 @@ TEST(GetEquationResult, LinearSystemsWithoutASolutionLeaveTheOutputAlone)
         int n;
     };
     const Case cases[] = {
-        {"count other than n(n+1)", {1, 1, 3, 1, -1}, 2},
-        {"no unknowns", {}, 0},
-        {"first column all zeros", {0, 1, 2, 0, 1, 3}, 2},
-        {"dependent rows", {1, 2, 3, 2, 4, 6}, 2},
+        {"count other than n(n+1)", {1, 1, 3, 1, -1}, 2},     {"no unknowns", {}, 0},
+        {"first column all zeros", {0, 1, 2, 0, 1, 3}, 2},    {"dependent rows", {1, 2, 3, 2, 4, 6}, 2},
         {"no finite solution", {1e-300, 1e300, 1, 1e300}, 1},
     };
     for (const Case& c : cases)

@@ -21,11 +21,13 @@ public:
     bool HeldElsewhere()
     {
         bool held = false;
-        std::thread probe([&] {
-            held = !TryEnterCriticalSection(&m_section);
-            if (!held)
-                LeaveCriticalSection(&m_section);
-        });
+        std::thread probe(
+            [&]
+            {
+                held = !TryEnterCriticalSection(&m_section);
+                if (!held)
+                    LeaveCriticalSection(&m_section);
+            });
         probe.join();
         return held;
     }

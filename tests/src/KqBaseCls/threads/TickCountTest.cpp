@@ -73,10 +73,12 @@ TEST(CKQTickCount, DestructorWaitsForTheCallInProgress)
     auto* timer = new CKQTickCount(Count, 10, &probe);
     ASSERT_TRUE(WaitForCalls(probe, 1));
     std::atomic<bool> destroyed{false};
-    std::thread destroyer([&] {
-        delete timer;
-        destroyed = true;
-    });
+    std::thread destroyer(
+        [&]
+        {
+            delete timer;
+            destroyed = true;
+        });
     // The callback is held inside its call: the destructor cannot have returned.
     EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(probe.entered, 200));
     EXPECT_FALSE(destroyed);
@@ -109,7 +111,8 @@ TEST(CKQTickCount, NewPauseTakesEffectFromTheNextPauseOn)
 TEST(CKQTickCount, TheSharedBlockIsRegisteredWhileTheTimerLives)
 {
     CKQMemoryManager* registry = CKQMemoryManager::Instance();
-    auto find = [registry] {
+    auto find = [registry]
+    {
         for (const KQMemoryBlock& block : registry->GetLiveBlocks())
             if (block.source == ".\\KqBaseCls\\KQTickCount.cpp" && block.line == 6)
                 return block.address;

@@ -1,0 +1,6 @@
+// The framework's common dialogs.
+#pragma once
+
+#include <afxwin.h>
+
+#include "kqafx/ColorFontDialogs.h"
