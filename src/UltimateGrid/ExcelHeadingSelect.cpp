@@ -12,7 +12,8 @@ void KqStartLineSelection(CUGGridInfo& gi, bool rows, long line)
 {
     CUGMultiSelect& select = gi.m_multiSelect;
     // A cell from a line and an index across it: (0, row) for rows, (col, 0) for columns.
-    auto cell = [&](long along, long across, int* col, long* row) {
+    auto cell = [&](long along, long across, int* col, long* row)
+    {
         *col = static_cast<int>(rows ? across : along);
         *row = rows ? along : across;
     };

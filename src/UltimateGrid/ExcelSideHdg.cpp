@@ -6,9 +6,9 @@
 #include <UGGrid.h>
 
 BEGIN_MESSAGE_MAP(CExcelSideHdg, CUGSideHdg)
-ON_WM_MOUSEMOVE()
-ON_WM_LBUTTONDOWN()
-ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 CExcelSideHdg::CExcelSideHdg() = default;

@@ -187,12 +187,12 @@ CFont* CUGExcel::CreateFontIndirectW(LOGFONTW lf)
 }
 
 CFont* CUGExcel::CreateFontW(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                             BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                             BYTE quality, BYTE pitchAndFamily, LPCWSTR faceName)
+                             BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+                             BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCWSTR faceName)
 {
     CFont probe;
-    if (!probe.CreateFont(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
-                          outPrecision, clipPrecision, quality, pitchAndFamily, faceName))
+    if (!probe.CreateFont(height, width, escapement, orientation, weight, italic, underline, strikeOut,
+                          charSet, outPrecision, clipPrecision, quality, pitchAndFamily, faceName))
         return nullptr;
     LOGFONTW lf{};
     probe.GetLogFont(&lf);
@@ -201,9 +201,9 @@ CFont* CUGExcel::CreateFontW(int height, int width, int escapement, int orientat
 
 // --- wrappers: a column number becomes a position on the way in, a position a number on the way out
 
-#define KQ_AT(col, failure)                                                                                    \
-    int at_##col;                                                                                              \
-    if (!ToPosition(col, &at_##col))                                                                           \
+#define KQ_AT(col, failure)                                                                                  \
+    int at_##col;                                                                                            \
+    if (!ToPosition(col, &at_##col))                                                                         \
         return failure;
 
 int CUGExcel::GotoCell(int col, long row)
@@ -330,11 +330,11 @@ int CUGExcel::StartEdit(int col, long row, int key)
     return CUGCtrl::StartEdit(at_col, row, key);
 }
 
-#define KQ_QUICK(name, type)                                                                                   \
-    int CUGExcel::name(int col, long row, type value)                                                         \
-    {                                                                                                          \
-        KQ_AT(col, UG_ERROR)                                                                                   \
-        return CUGCtrl::name(at_col, row, value);                                                              \
+#define KQ_QUICK(name, type)                                                                                 \
+    int CUGExcel::name(int col, long row, type value)                                                        \
+    {                                                                                                        \
+        KQ_AT(col, UG_ERROR)                                                                                 \
+        return CUGCtrl::name(at_col, row, value);                                                            \
     }
 
 KQ_QUICK(QuickSetText, LPCTSTR)
@@ -368,9 +368,9 @@ LPCTSTR CUGExcel::QuickGetText(int col, long row)
     return CUGCtrl::QuickGetText(at_col, row);
 }
 
-#define KQ_RANGE(failure)                                                                                      \
-    int from, to;                                                                                              \
-    if (!ToPosition(startCol, &from) || !ToPosition(endCol, &to))                                              \
+#define KQ_RANGE(failure)                                                                                    \
+    int from, to;                                                                                            \
+    if (!ToPosition(startCol, &from) || !ToPosition(endCol, &to))                                            \
         return failure;
 
 int CUGExcel::SelectRange(int startCol, long startRow, int endCol, long endRow)

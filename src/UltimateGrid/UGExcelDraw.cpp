@@ -37,7 +37,8 @@ private:
 COLORREF CUGExcel::BlendColors(COLORREF c1, COLORREF c2, double factor)
 {
     const COLORREF lo = std::min(c1, c2), hi = std::max(c1, c2);
-    auto channel = [&](int shift) {
+    auto channel = [&](int shift)
+    {
         const int a = (lo >> shift) & 0xFF, b = (hi >> shift) & 0xFF;
         const int mixed = a + static_cast<int>((b - a) * factor);
         return static_cast<COLORREF>(mixed & 0xFF) << shift;
@@ -50,7 +51,8 @@ void CUGExcel::OnGetCell(int col, long row, CUGCell* cell)
     // A cell is shaded when a selected cell shares its row or column. The blocks answer that directly,
     // which is the same as walking the selected cells and costs nothing per selected cell.
     const CUGMultiSelect& select = m_GI->m_multiSelect;
-    auto touches = [&]() -> bool {
+    auto touches = [&]() -> bool
+    {
         if (!select.GetNumberBlocks())
             return row == m_GI->m_currentRow || col == m_GI->m_currentCol;
         return select.IsRowTouched(row) || select.IsColTouched(col);
@@ -112,7 +114,8 @@ void CUGExcel::OnDrawFocusRect(CDC* dc, RECT* rect)
     CRect R(*rect);
     const int multi = gi.m_multiSelectFlag & (UG_MULTISELECT_CELL | UG_MULTISELECT_ROW);
     if (!multi)
-        m_CUGGridDrawHint.AddHint(gi.m_currentCol - 1, gi.m_currentRow - 1, gi.m_currentCol + 1, gi.m_currentRow + 1);
+        m_CUGGridDrawHint.AddHint(gi.m_currentCol - 1, gi.m_currentRow - 1, gi.m_currentCol + 1,
+                                  gi.m_currentRow + 1);
     else if (gi.m_multiSelect.GetNumberBlocks() <= kMaxFramedBlocks)
     {
         int sc = gi.m_currentCol, ec = gi.m_currentCol;

@@ -93,14 +93,16 @@ void CUGExcel::OnMenuCommand(int col, long row, int, int item)
         UnHideCol(item - kUnHideBase, -1);
         return;
     }
-    auto pickColour = [&](COLORREF initial, COLORREF* chosen) {
+    auto pickColour = [&](COLORREF initial, COLORREF* chosen)
+    {
         CColorDialog dialog(initial, 0);
         if (dialog.DoModal() != IDOK)
             return false;
         *chosen = dialog.GetColor();
         return true;
     };
-    auto pickFont = [&](CFont** font, COLORREF* colour) {
+    auto pickFont = [&](CFont** font, COLORREF* colour)
+    {
         LOGFONTW lf{};
         *colour = cell.GetTextColor();
         if (!ShowFontDlg(cell, lf, *colour))

@@ -18,7 +18,8 @@ INT_PTR CColorDialog::DoModal()
     return ChooseColor(&m_cc) ? IDOK : IDCANCEL;
 }
 
-CFontDialog::CFontDialog(LPLOGFONT lplfInitial, DWORD dwFlags, CDC* pdcPrinter, CWnd* pParentWnd) : m_cf{}, m_lf{}
+CFontDialog::CFontDialog(LPLOGFONT lplfInitial, DWORD dwFlags, CDC* pdcPrinter, CWnd* pParentWnd)
+    : m_cf{}, m_lf{}
 {
     m_cf.lStructSize = sizeof m_cf;
     m_cf.hwndOwner = pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr;
