@@ -33,6 +33,7 @@ public:
     virtual BOOL OnKeyDown(int col, long row, UINT* vcKey);
     virtual BOOL OnCharDown(int col, long row, UINT* vcKey);
     virtual BOOL OnMouseMove(int col, long row, POINT* point, UINT flags);
+    /// The cell became, or stopped being, the current cell.
     virtual void OnSetFocus(int col, long row, CUGCell* cell);
     virtual void OnKillFocus(int col, long row, CUGCell* cell);
     /// Draws the cell into `rect` (device coordinates of `dc`).

@@ -27,8 +27,21 @@ int CUGCtrl::MoveCurrentCell(int col, long row, BOOL)
         RECT old = gi.GetRangeRect(hc, hr, hec, her);
         m_CUGGrid->InvalidateRect(&old, FALSE);
     }
+    // Cell types hear when their cell stops or starts being the current one.
+    const bool moved = col != oldCol || row != oldRow;
+    CUGCell cell;
+    if (moved && gi.IsValidCell(oldCol, oldRow))
+    {
+        GetCellIndirect(oldCol, oldRow, &cell);
+        GetCellTypeOf(oldCol, oldRow)->OnKillFocus(oldCol, oldRow, &cell);
+    }
     gi.m_currentCol = col;
     gi.m_currentRow = row;
+    if (moved)
+    {
+        GetCellIndirect(col, row, &cell);
+        GetCellTypeOf(col, row)->OnSetFocus(col, row, &cell);
+    }
     gi.m_dragCol = col;
     gi.m_dragRow = row;
     if (col != oldCol)

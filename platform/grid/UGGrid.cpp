@@ -83,11 +83,6 @@ void CUGGrid::OnLButtonDown(UINT, CPoint point)
     long row;
     if (!gi.GetCellFromPoint(point.x, point.y, &col, &row))
         return;
-    RECT rect = gi.GetCellRect(col, row);
-    const BOOL processed = m_ctrl->GetCellTypeOf(col, row)->OnLClicked(col, row, 1, &rect, &point);
-    m_ctrl->OnLClicked(col, row, 1, &rect, &point, processed);
-    if (processed)
-        return;
     CUGMultiSelect& select = gi.m_multiSelect;
     const BOOL multi = gi.m_multiSelectFlag != UG_MULTISELECT_OFF;
     if (multi && KeyHeld(VK_SHIFT))
@@ -108,6 +103,13 @@ void CUGGrid::OnLButtonDown(UINT, CPoint point)
         m_ctrl->MoveCurrentCell(col, row, TRUE);
         m_ctrl->RedrawAll();
     }
+    // The click reaches the cell type once the cell is current; a cell type that handles it (a
+    // button, say) keeps the press for itself.
+    RECT rect = gi.GetCellRect(col, row);
+    const BOOL processed = m_ctrl->GetCellTypeOf(col, row)->OnLClicked(col, row, 1, &rect, &point);
+    m_ctrl->OnLClicked(col, row, 1, &rect, &point, processed);
+    if (processed || !::IsWindow(m_hWnd))
+        return;
     m_dragging = TRUE;
     SetCapture();
 }

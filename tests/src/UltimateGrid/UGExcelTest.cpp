@@ -278,7 +278,8 @@ TEST_F(ExcelFixture, SortEvaluateOrdersTextsAndNumbers)
 
 TEST_F(ExcelFixture, HeadingMenuListsHiddenColumnsInOrder)
 {
-    auto items = [&] {
+    auto items = [&]
+    {
         std::vector<std::pair<UINT, CString>> list;
         CMenu* menu = grid.GetPopupMenu();
         for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i)
@@ -326,7 +327,8 @@ TEST_F(ExcelFixture, BackColourCommandWithTheRealDialog)
     grid.CUGCtrl::SelectRange(1, 2, 2, 3); // columns 2 and 3
     // Cancelled first, then confirmed: a timer closes the dialog once it shows.
     static UINT answer;
-    auto close = [](HWND, UINT, UINT_PTR id, DWORD) {
+    auto close = [](HWND, UINT, UINT_PTR id, DWORD)
+    {
         HWND dialog = FindWindowW(L"#32770", nullptr);
         if (!dialog)
             return;
@@ -368,9 +370,16 @@ TEST_F(ExcelFixture, SpreadsheetKeys)
         long row;
     };
     const Step steps[] = {
-        {VK_TAB, VK_SHIFT, 4, 1}, {VK_TAB, 0, 0, 1},          {VK_TAB, 0, 1, 1},        {VK_TAB, 0, 3, 1},
-        {VK_DOWN, VK_CONTROL, 3, 39}, {VK_UP, VK_CONTROL, 3, 0}, {VK_RIGHT, VK_CONTROL, 4, 0},
-        {VK_END, 0, 4, 39},       {VK_LEFT, VK_CONTROL, 0, 39}, {VK_HOME, 0, 0, 0},
+        {VK_TAB, VK_SHIFT, 4, 1},
+        {VK_TAB, 0, 0, 1},
+        {VK_TAB, 0, 1, 1},
+        {VK_TAB, 0, 3, 1},
+        {VK_DOWN, VK_CONTROL, 3, 39},
+        {VK_UP, VK_CONTROL, 3, 0},
+        {VK_RIGHT, VK_CONTROL, 4, 0},
+        {VK_END, 0, 4, 39},
+        {VK_LEFT, VK_CONTROL, 0, 39},
+        {VK_HOME, 0, 0, 0},
     };
     for (const Step& s : steps)
     {
@@ -386,7 +395,8 @@ TEST_F(ExcelFixture, SpreadsheetKeys)
 
 TEST_F(ExcelFixture, HeadingsSelectWholeRowsAndColumns)
 {
-    auto sidePoint = [&](long row) {
+    auto sidePoint = [&](long row)
+    {
         RECT r;
         grid.CUGCtrl::GetCellRect(0, row, &r);
         CPoint p(grid.GetSH_Width() / 2, (r.top + r.bottom) / 2);
