@@ -21,7 +21,7 @@ bool Held(int key)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUGCTDropGrid::Host, CWnd)
-ON_MESSAGE(kRetireMessage, OnRetire)
+    ON_MESSAGE(kRetireMessage, OnRetire)
 END_MESSAGE_MAP()
 
 LRESULT CUGCTDropGrid::Host::OnRetire(WPARAM, LPARAM)
@@ -70,8 +70,8 @@ CUGCTDropGrid::CUGCTDropGrid()
     m_canOverLap = FALSE;
     m_pen.CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
     m_brush.CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-    m_wndHost.CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, AfxRegisterWndClass(0), _T(""), WS_POPUP, 0, 0, 0, 0, nullptr,
-                       nullptr);
+    m_wndHost.CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, AfxRegisterWndClass(0), _T(""), WS_POPUP, 0, 0, 0, 0,
+                       nullptr, nullptr);
 }
 
 CUGCTDropGrid::~CUGCTDropGrid()
@@ -157,8 +157,8 @@ BOOL CUGCTDropGrid::OnMouseMove(int, long, POINT* point, UINT flags)
 {
     if (!(flags & MK_LBUTTON))
         return TRUE;
-    const BOOL inside = point->x >= m_btnRect.left && point->x <= m_btnRect.right && point->y >= m_btnRect.top &&
-                        point->y <= m_btnRect.bottom;
+    const BOOL inside = point->x >= m_btnRect.left && point->x <= m_btnRect.right &&
+                        point->y >= m_btnRect.top && point->y <= m_btnRect.bottom;
     if (inside != m_btnDown)
     {
         m_btnDown = inside;
