@@ -22,4 +22,6 @@ foreach(_kq_entry "KqAfx" "KQBaseOpr18" "Tarnwick18|KqBase::KQBaseOpr18"
       INTERFACE_LINK_LIBRARIES "${_kq_entry};${_kq_system_libraries}")
   endif()
 endforeach()
+# Hardware faults reach a client's catch handlers only from code built to unwind from any instruction.
+set_property(TARGET KqBase::KqBase PROPERTY INTERFACE_COMPILE_OPTIONS -fnon-call-exceptions)
 set(KqBase_FOUND TRUE)

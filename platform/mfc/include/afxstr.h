@@ -39,8 +39,10 @@ template <typename... A> constexpr bool FormattableArgs()
 } // namespace AfxStringDetail
 
 /// A counted, zero-terminated string of wide (CStringW) or narrow (CStringA) characters. The object is
-/// exactly one pointer to its characters, so it converts to a C string for free and a stray copy in a
-/// C variable argument list still reads as that pointer. Narrow text is in the ANSI code page:
+/// exactly one pointer to its characters, so it converts to a C string for free and may be moved
+/// bytewise. Format takes string objects as arguments; any other C variable argument list (swprintf and
+/// the like) must be given GetString(), since an object passed there arrives as the address of a hidden
+/// copy. Narrow text is in the ANSI code page:
 /// construction from the other width converts through it, and searches step over double-byte
 /// characters whole. Lengths and positions count characters of the base type (bytes for CStringA).
 /// Allocation failure throws CMemoryException*; an impossible request (a negative length or an invalid
@@ -151,7 +153,9 @@ public:
 
     /// printf-style formatting by the C run time: in CStringW %s takes wide text and %S narrow text; in
     /// CStringA the other way round. String objects may be passed directly: they are handed on as their
-    /// text pointers.
+    /// text pointers. Text of the other width is converted by the C run time's locale (setlocale), not the
+    /// ANSI code page: in the default "C" locale only ASCII converts, and in CStringA text that does not
+    /// convert throws CInvalidArgException*.
     template <typename... A> void Format(PCXSTR format, const A&... args)
     {
         static_assert(AfxStringDetail::FormattableArgs<A...>(), "a formatting argument is not a C value");
@@ -256,7 +260,12 @@ private:
     PXSTR m_pszData;
 };
 
+// The framework DLL instantiates and exports both string classes. Clients declare no explicit
+// instantiation: they make the inline members themselves (also unoptimised, where nothing is inlined)
+// and reach the others through the import library.
+#ifdef KQAFX_BUILD
 extern template class AFX_CORE_API CStringT<wchar_t>;
 extern template class AFX_CORE_API CStringT<char>;
+#endif
 
 static_assert(sizeof(CString) == sizeof(void*), "a string object is one pointer");

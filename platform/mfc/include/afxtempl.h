@@ -4,6 +4,8 @@
 #pragma once
 #include "afx.h"
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -30,6 +32,24 @@ template <typename ARG_KEY> inline UINT AFXAPI HashKey(ARG_KEY key)
 
 namespace AfxCollectionDetail
 {
+// Runs a step that allocates; running out of memory (or asking for more elements than can exist)
+// becomes the framework's memory exception, which callers of the collections catch.
+template <typename F> inline decltype(auto) Allocating(F step)
+{
+    try
+    {
+        return step();
+    }
+    catch (const std::bad_alloc&)
+    {
+        AfxThrowMemoryException();
+    }
+    catch (const std::length_error&)
+    {
+        AfxThrowMemoryException();
+    }
+}
+
 // The text hashes: each character in turn, multiplied in.
 template <typename T> inline UINT HashText(const T* text)
 {
@@ -80,7 +100,7 @@ public:
         (void)growBy;
         if (newSize < 0)
             AfxThrowInvalidArgException();
-        m_items.resize(static_cast<size_t>(newSize));
+        AfxCollectionDetail::Allocating([&] { m_items.resize(static_cast<size_t>(newSize)); });
     }
     void FreeExtra() { m_items.shrink_to_fit(); }
     void RemoveAll() { m_items.clear(); }
@@ -106,26 +126,25 @@ public:
     /// Returns the new element's index.
     INT_PTR Add(ARG_TYPE element)
     {
-        m_items.push_back(element);
+        AfxCollectionDetail::Allocating([&] { m_items.push_back(element); });
         return GetSize() - 1;
     }
     /// Returns the index of the first appended element. Appending the array to itself is allowed.
     INT_PTR Append(const CArray& other)
     {
         const INT_PTR old = GetSize();
-        if (&other == this)
-        {
-            std::vector<TYPE> copy(m_items);
-            m_items.insert(m_items.end(), copy.begin(), copy.end());
-        }
-        else
-            m_items.insert(m_items.end(), other.m_items.begin(), other.m_items.end());
+        AfxCollectionDetail::Allocating(
+            [&]
+            {
+                const std::vector<TYPE> copy(other.m_items);
+                m_items.insert(m_items.end(), copy.begin(), copy.end());
+            });
         return old;
     }
     void Copy(const CArray& other)
     {
         if (&other != this)
-            m_items = other.m_items;
+            AfxCollectionDetail::Allocating([&] { m_items = other.m_items; });
     }
     /// An index past the end grows the array first.
     void InsertAt(INT_PTR index, ARG_TYPE element, INT_PTR count = 1)
@@ -135,16 +154,21 @@ public:
         if (index > GetSize())
             SetSize(index);
         const TYPE value(element);
-        m_items.insert(m_items.begin() + index, static_cast<size_t>(count), value);
+        AfxCollectionDetail::Allocating(
+            [&] { m_items.insert(m_items.begin() + index, static_cast<size_t>(count), value); });
     }
     void InsertAt(INT_PTR startIndex, const CArray* other)
     {
         if (other == nullptr || startIndex < 0)
             AfxThrowInvalidArgException();
-        const std::vector<TYPE> copy(other->m_items);
-        if (startIndex > GetSize())
-            SetSize(startIndex);
-        m_items.insert(m_items.begin() + startIndex, copy.begin(), copy.end());
+        AfxCollectionDetail::Allocating(
+            [&]
+            {
+                const std::vector<TYPE> copy(other->m_items);
+                if (startIndex > GetSize())
+                    m_items.resize(static_cast<size_t>(startIndex));
+                m_items.insert(m_items.begin() + startIndex, copy.begin(), copy.end());
+            });
     }
     void RemoveAt(INT_PTR index, INT_PTR count = 1)
     {
@@ -320,7 +344,7 @@ private:
     }
     CNode* Link(CNode* prev, CNode* next, const TYPE& value)
     {
-        CNode* node = new CNode{next, prev, value};
+        CNode* node = AfxCollectionDetail::Allocating([&] { return new CNode{next, prev, value}; });
         (prev ? prev->pNext : m_pHead) = node;
         (next ? next->pPrev : m_pTail) = node;
         ++m_nCount;
@@ -385,7 +409,7 @@ public:
             InitHashTable(m_nHashTableSize);
         const UINT hash = HashKey<ARG_KEY>(key);
         CAssoc*& head = m_buckets[hash % m_buckets.size()];
-        head = new CAssoc{head, hash, KEY(key), VALUE()};
+        head = AfxCollectionDetail::Allocating([&] { return new CAssoc{head, hash, KEY(key), VALUE()}; });
         ++m_nCount;
         return head->value;
     }
@@ -446,7 +470,8 @@ public:
         (void)allocNow;
         if (hashSize == 0)
             AfxThrowInvalidArgException();
-        std::vector<CAssoc*> buckets(hashSize, nullptr);
+        std::vector<CAssoc*> buckets =
+            AfxCollectionDetail::Allocating([&] { return std::vector<CAssoc*>(hashSize, nullptr); });
         for (CAssoc* head : m_buckets)
         {
             while (head != nullptr)

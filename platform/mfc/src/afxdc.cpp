@@ -6,11 +6,6 @@ IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 
-HDC AFXAPI CDC::AfxGetSafeHdc(const CDC* pDC)
-{
-    return pDC != nullptr ? pDC->m_hDC : nullptr;
-}
-
 CDC::~CDC()
 {
     if (m_hDC != nullptr)

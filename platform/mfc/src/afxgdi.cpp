@@ -34,11 +34,6 @@ bool IsSysColorBrush(HGDIOBJ h)
 }
 } // namespace
 
-HGDIOBJ AFXAPI CGdiObject::AfxGetSafeHandle(const CGdiObject* pObject)
-{
-    return pObject != nullptr ? pObject->m_hObject : nullptr;
-}
-
 CGdiObject::~CGdiObject()
 {
     DeleteObject();

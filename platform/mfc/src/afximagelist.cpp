@@ -3,11 +3,6 @@
 
 IMPLEMENT_DYNCREATE(CImageList, CObject)
 
-HIMAGELIST AFXAPI CImageList::AfxGetSafeHandle(const CImageList* pList)
-{
-    return pList != nullptr ? pList->m_hImageList : nullptr;
-}
-
 CImageList::~CImageList()
 {
     DeleteImageList();

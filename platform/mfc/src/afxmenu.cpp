@@ -3,11 +3,6 @@
 
 IMPLEMENT_DYNCREATE(CMenu, CObject)
 
-HMENU AFXAPI CMenu::AfxGetSafeHmenu(const CMenu* pMenu)
-{
-    return pMenu != nullptr ? pMenu->m_hMenu : nullptr;
-}
-
 CMenu::~CMenu()
 {
     DestroyMenu();

@@ -93,8 +93,16 @@ void ThreadState::DeleteTempMaps()
 
 ThreadState& State()
 {
-    thread_local ThreadState state;
-    return state;
+    // A fiber-local slot whose callback frees the state when its thread ends. (A thread_local
+    // object with a destructor is not used: its storage can be gone before the destructor runs.)
+    static const DWORD slot = ::FlsAlloc([](void* state) { delete static_cast<ThreadState*>(state); });
+    auto* state = static_cast<ThreadState*>(::FlsGetValue(slot));
+    if (state == nullptr)
+    {
+        state = new ThreadState;
+        ::FlsSetValue(slot, state);
+    }
+    return *state;
 }
 } // namespace AfxImpl
 

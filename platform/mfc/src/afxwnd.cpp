@@ -17,11 +17,6 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
-HWND AFXAPI AfxGetSafeHwnd(const CWnd* pWnd)
-{
-    return pWnd != nullptr ? pWnd->m_hWnd : nullptr;
-}
-
 CWnd::~CWnd()
 {
     if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this)

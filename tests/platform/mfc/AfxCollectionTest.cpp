@@ -1,6 +1,7 @@
 // The collections through KqAfx.dll: arrays, lists and maps with their positions and index checks.
 #include <afxcoll.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -46,6 +47,21 @@ TEST(AfxCollection, ArraysGrowInsertRemoveAndCheckIndexes)
     EXPECT_TRUE(ThrowsInvalidArg([&] { a[-1]; }));
     EXPECT_TRUE(ThrowsInvalidArg([&] { a.RemoveAt(8, 3); }));
     EXPECT_TRUE(ThrowsInvalidArg([&] { a.SetSize(-1); }));
+    // A size that cannot be allocated is the framework's memory exception, and the array is unchanged.
+    for (INT_PTR huge : {static_cast<INT_PTR>(1) << 40, std::numeric_limits<INT_PTR>::max()})
+    {
+        try
+        {
+            a.SetSize(huge);
+            ADD_FAILURE() << "no exception";
+        }
+        catch (CException* e)
+        {
+            EXPECT_TRUE(e->IsKindOf(RUNTIME_CLASS(CMemoryException)));
+            e->Delete();
+        }
+        EXPECT_EQ(10, a.GetSize());
+    }
 
     CUIntArray numbers;
     numbers.SetSize(3);

@@ -1,6 +1,7 @@
 // The string classes through KqAfx.dll: editing, searching, formatting and the ANSI code page 936.
 #include <afx.h>
 #include <gtest/gtest.h>
+#include <climits>
 #include <string>
 
 namespace
@@ -277,4 +278,16 @@ TEST(AfxString, BuffersAreWrittenDirectly)
     viaApi.ReleaseBuffer();
     EXPECT_EQ(static_cast<int>(n), viaApi.GetLength());
     EXPECT_THROW(s.GetBuffer(-1), CException*);
+    // A size whose bytes do not fit an int is refused before anything is allocated.
+    try
+    {
+        s.GetBuffer(INT_MAX / 2);
+        ADD_FAILURE() << "no exception";
+    }
+    catch (CException* e)
+    {
+        EXPECT_TRUE(e->IsKindOf(RUNTIME_CLASS(CMemoryException)));
+        e->Delete();
+    }
+    EXPECT_STREQ(L"Wri", s);
 }

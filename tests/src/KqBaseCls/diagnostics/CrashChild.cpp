@@ -2,6 +2,7 @@
 // the library's handler, as a host application does, and then really faults.
 //   CrashChild.exe PROJECT_FOLDER
 // The project folder receives the host's two report files and, from the close-app callback, "closed.txt".
+// Before the fault the program shows a focused edit window at a known place, which the screenshot outlines.
 #include <KqBaseCls/diagnostics/KQTryCatch.h>
 
 #include <windows.h>
@@ -54,5 +55,12 @@ int wmain(int argc, wchar_t** argv)
     handler->SetSoftersion(L"18.0.3.7");
     handler->RegCreateInfoFile_ProjectInfoFun(ProjectInfo);
     SetUnhandledExceptionFilter(Filter);
+    HWND edit = CreateWindowExW(0, L"EDIT", L"钢筋工程量计算", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                                400, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetFocus(edit);
+    UpdateWindow(edit);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
     return Fault(nullptr);
 }

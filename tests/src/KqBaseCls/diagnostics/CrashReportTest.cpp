@@ -202,13 +202,21 @@ std::map<std::string, std::string> ZipEntries(const std::wstring& path)
     return entries;
 }
 
-/// The width and height of a PNG as GDI+ decodes it; 0, 0 when it does not decode.
-std::pair<UINT, UINT> DecodePng(const std::string& bytes)
+/// What the tests read from a decoded PNG: its size and the colour of one pixel.
+struct DecodedPng
+{
+    UINT width = 0;
+    UINT height = 0;
+    Gdiplus::ARGB probe = 0;
+};
+
+/// Decodes a PNG with GDI+ and reads the pixel at (x, y); a zero size when it does not decode.
+DecodedPng DecodePng(const std::string& bytes, int x, int y)
 {
     Gdiplus::GdiplusStartupInput input;
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
-    std::pair<UINT, UINT> size{0, 0};
+    DecodedPng decoded;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     memcpy(GlobalLock(block), bytes.data(), bytes.size());
     GlobalUnlock(block);
@@ -217,13 +225,14 @@ std::pair<UINT, UINT> DecodePng(const std::string& bytes)
     {
         {
             Gdiplus::Bitmap image(stream);
-            if (image.GetLastStatus() == Gdiplus::Ok)
-                size = {image.GetWidth(), image.GetHeight()};
+            Gdiplus::Color colour;
+            if (image.GetLastStatus() == Gdiplus::Ok && image.GetPixel(x, y, &colour) == Gdiplus::Ok)
+                decoded = {image.GetWidth(), image.GetHeight(), colour.GetValue()};
         }
         stream->Release();
     }
     Gdiplus::GdiplusShutdown(token);
-    return size;
+    return decoded;
 }
 
 std::wstring ProgramFolder()
@@ -430,9 +439,12 @@ TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
     ASSERT_GE(dump.size(), 32u);
     EXPECT_EQ("MDMP", dump.substr(0, 4));
     kqtest::WriteBytes(kqtest::ShotPath(L"CrashReportScreen.png"), png);
-    const auto [width, height] = DecodePng(png);
-    EXPECT_EQ(static_cast<UINT>(GetSystemMetrics(SM_CXSCREEN)), width);
-    EXPECT_EQ(static_cast<UINT>(GetSystemMetrics(SM_CYSCREEN)), height);
+    // The child's focused window spans x 100 to 500 and y 100 to 300 on the screen: the red outline runs
+    // four pixels outside its left edge.
+    const DecodedPng decoded = DecodePng(png, 96, 200);
+    EXPECT_EQ(static_cast<UINT>(GetSystemMetrics(SM_CXSCREEN)), decoded.width);
+    EXPECT_EQ(static_cast<UINT>(GetSystemMetrics(SM_CYSCREEN)), decoded.height);
+    EXPECT_EQ(Gdiplus::Color::MakeARGB(255, 255, 0, 0), decoded.probe);
     // The PNG file holds the encoded bytes only: it ends with the image's end chunk.
     ASSERT_GE(png.size(), 12u);
     EXPECT_EQ("IEND", png.substr(png.size() - 8, 4));
