@@ -17,8 +17,8 @@ constexpr int kWidth = 900, kHeight = 700;
 double PaintPage(long rows)
 {
     CWnd host;
-    host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
-                  nullptr);
+    host.CreateEx(0, AfxRegisterWndClass(0), _T("bench"), WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight,
+                  nullptr, nullptr);
     CUGExcel grid;
     grid.CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &host, 1);
     grid.SetNumberCols(kCols);
@@ -29,10 +29,13 @@ double PaintPage(long rows)
             grid.QuickSetText(c, r, L"工程量");
     grid.CUGCtrl::SelectRange(0, 0, kCols - 1, rows - 1);
     grid.CUGCtrl::GotoCell(kCols - 1, rows - 1);
-    const double ms = KqBench::BestOf(kRepetitions, [&] {
-        for (int i = 0; i < kPaints; ++i)
-            grid.m_CUGGrid->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    });
+    const double ms = KqBench::BestOf(kRepetitions,
+                                      [&]
+                                      {
+                                          for (int i = 0; i < kPaints; ++i)
+                                              grid.m_CUGGrid->RedrawWindow(nullptr, nullptr,
+                                                                           RDW_INVALIDATE | RDW_UPDATENOW);
+                                      });
     KqBench::Keep(static_cast<unsigned long long>(grid.GetBottomRow()));
     host.DestroyWindow();
     return ms;
