@@ -468,11 +468,12 @@ LPCTSTR CUGCtrl::QuickGetText(int col, long row) const
     const CUGCell* stored = m_GI->m_data.Find(GetColTranslation(col), row);
     if (stored && stored->IsPropertySet(UGCELL_TEXT_SET))
         return stored->GetText();
-    // Without a text of its own the cell shows its column's or the grid's default text.
-    const CUGCell& fallback = (col >= 0 && row >= 0) ? m_GI->m_colInfo[col].defaults : m_GI->m_hdgDefault;
-    if (fallback.IsPropertySet(UGCELL_TEXT_SET))
-        return fallback.GetText();
-    return m_GI->m_gridDefault.GetText();
+    // Without a text of its own the cell shows its default's text: the heading default for heading
+    // cells, else the column's and then the grid's.
+    if (col < 0 || row < 0)
+        return m_GI->m_hdgDefault.GetText();
+    const CUGCell& column = m_GI->m_colInfo[col].defaults;
+    return column.IsPropertySet(UGCELL_TEXT_SET) ? column.GetText() : m_GI->m_gridDefault.GetText();
 }
 
 int CUGCtrl::JoinCells(int startCol, long startRow, int endCol, long endRow)

@@ -169,6 +169,35 @@ TEST(UGGridInfo, SortMovesCellsAndKeepsEveryRow)
     EXPECT_EQ(UG_ERROR, gi.SortBy(bad, 1, 0, byText));
 }
 
+// A comparison that answers at random (as a client's sort slot may) still leaves every row once.
+TEST(UGGridInfo, SortWithInconsistentAnswersKeepsEveryRow)
+{
+    CUGGridInfo gi;
+    gi.SetNumberCols(2);
+    gi.SetNumberRows(300);
+    for (long r = 0; r < 300; ++r)
+    {
+        Write(gi, 0, r, std::to_wstring(r).c_str());
+        gi.EditCell(1, r)->SetNumber(r * 2);
+    }
+    unsigned seed = 3103;
+    const int cols[] = {0};
+    ASSERT_EQ(UG_SUCCESS, gi.SortBy(cols, 1, 0, [&](CUGCell*, CUGCell*, int) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % 3) - 1;
+    }));
+    std::vector<bool> seen(300, false);
+    for (long r = 0; r < 300; ++r)
+    {
+        const long original = std::stol(TextAt(gi, 0, r));
+        ASSERT_FALSE(seen[original]) << "row " << original << " twice";
+        seen[original] = true;
+        CUGCell cell;
+        gi.GetCell(1, r, &cell);
+        EXPECT_EQ(original * 2, cell.GetNumber()) << "the row's cells moved together";
+    }
+}
+
 TEST(UGGridInfo, FindWalksPositionsInOrder)
 {
     CUGGridInfo gi;
