@@ -206,6 +206,9 @@ void CUGGrid::OnLButtonDblClk(UINT, CPoint point)
     if (!gi.GetCellFromPoint(point.x, point.y, &col, &row))
         return;
     RECT rect = gi.GetCellRect(col, row);
+    // The second press of a double click is still a press for a cell type's button.
+    if (m_ctrl->GetCellTypeOf(col, row)->OnLClicked(col, row, 1, &rect, &point))
+        return;
     const BOOL processed = m_ctrl->GetCellTypeOf(col, row)->OnDClicked(col, row, &rect, &point);
     m_ctrl->OnDClicked(col, row, &rect, &point, processed);
     // A double click on a cell that nothing else handled edits it.

@@ -25,10 +25,10 @@ struct BillLine
     double quantity;
 };
 const BillLine kBill[] = {
-    {L"010101001", L"平整场地", L"m2", 1250.5},   {L"010101002", L"挖一般土方", L"m3", 3420},
-    {L"010103001", L"回填方", L"m3", 1864.25},    {L"010401001", L"砖基础", L"m3", 96.8},
-    {L"010501001", L"垫层", L"m3", 45.6},         {L"010502001", L"矩形柱", L"m3", 128.4},
-    {L"010503002", L"矩形梁", L"m3", 210.75},     {L"010505001", L"有梁板", L"m3", 356.2},
+    {L"010101001", L"平整场地", L"m2", 1250.5},    {L"010101002", L"挖一般土方", L"m3", 3420},
+    {L"010103001", L"回填方", L"m3", 1864.25},     {L"010401001", L"砖基础", L"m3", 96.8},
+    {L"010501001", L"垫层", L"m3", 45.6},          {L"010502001", L"矩形柱", L"m3", 128.4},
+    {L"010503002", L"矩形梁", L"m3", 210.75},      {L"010505001", L"有梁板", L"m3", 356.2},
     {L"010515001", L"现浇构件钢筋", L"t", 86.345}, {L"011101001", L"水泥砂浆楼地面", L"m2", 2860},
 };
 const wchar_t* const kUnits[] = {L"m", L"m2", L"m3", L"t", L"个", L"项"};
@@ -49,7 +49,7 @@ int CDemoGrid::OnCellTypeNotify(long, int, long, long msg, LONG_PTR param)
 }
 
 BEGIN_MESSAGE_MAP(CGridPage, CDemoPage)
-ON_WM_TIMER()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BOOL CGridPage::CreatePage(CWnd* shell, const CRect& area, UINT id)

@@ -287,6 +287,10 @@ void CUGCTDropGrid::OnClosePopup()
     m_btnRow = -1;
     if (m_ctrl && m_ctrl->GetSafeHwnd())
     {
+        // The owning control's window becomes active again, wherever the hidden popup left activation.
+        HWND top = ::GetAncestor(m_ctrl->GetSafeHwnd(), GA_ROOT);
+        if (top && ::GetActiveWindow() != top)
+            ::SetActiveWindow(top);
         m_ctrl->InvalidateRect(nullptr, TRUE);
         m_ctrl->RedrawAll();
         m_ctrl->SetFocus();

@@ -182,10 +182,12 @@ TEST(UGGridInfo, SortWithInconsistentAnswersKeepsEveryRow)
     }
     unsigned seed = 3103;
     const int cols[] = {0};
-    ASSERT_EQ(UG_SUCCESS, gi.SortBy(cols, 1, 0, [&](CUGCell*, CUGCell*, int) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % 3) - 1;
-    }));
+    ASSERT_EQ(UG_SUCCESS, gi.SortBy(cols, 1, 0,
+                                    [&](CUGCell*, CUGCell*, int)
+                                    {
+                                        seed = seed * 1103515245u + 12345u;
+                                        return static_cast<int>((seed >> 16) % 3) - 1;
+                                    }));
     std::vector<bool> seen(300, false);
     for (long r = 0; r < 300; ++r)
     {

@@ -132,7 +132,7 @@ TEST_F(DropFixture, EscapeOnlyCloses)
     // Reopening after a close works, and a click elsewhere closes with a single 101.
     grid.codes.clear();
     Click(ButtonPoint(2, 2));
-    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); })) << "a second click on the button opens it again";
     Click(ButtonPoint(0, 10));
     EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid.codes);
 }

@@ -444,3 +444,29 @@ TEST_F(ExcelFixture, HeadingsSelectWholeRowsAndColumns)
     EXPECT_EQ((std::vector<long>{0, 0, 4, 39}), (std::vector<long>{sc, sr, ec, er}));
     Capture(&host, L"excel_all.bmp");
 }
+
+TEST_F(ExcelFixture, RowHeadingSizesLiveAndIgnoresPressesBelowTheRows)
+{
+    RECT r;
+    grid.CUGCtrl::GetCellRect(0, 3, &r);
+    CPoint edge(grid.GetSH_Width() / 2, r.bottom - 1);
+    grid.m_CUGSideHdg->ClientToScreen(&edge);
+    MouseMove(edge);
+    EXPECT_EQ(LoadCursor(nullptr, IDC_SIZENS), GetCursor());
+    MouseDown(edge);
+    MouseMove(CPoint(edge.x, edge.y + 12));
+    EXPECT_EQ(20 + 12, grid.GetRowHeight(3)) << "live sizing follows the pointer before the release";
+    MouseUp(CPoint(edge.x, edge.y + 12));
+    EXPECT_EQ(0, grid.m_GI->m_multiSelect.GetNumberBlocks()) << "sizing selects nothing";
+
+    // Forty rows of 20 pixels end above a tall window's bottom: a press below them selects nothing.
+    grid.SetNumberRows(5);
+    const int dragCol = grid.m_GI->m_dragCol;
+    const long dragRow = grid.m_GI->m_dragRow;
+    CPoint below(grid.GetSH_Width() / 2, grid.m_GI->m_gridHeight - 10);
+    grid.m_CUGSideHdg->ClientToScreen(&below);
+    Click(below);
+    EXPECT_EQ(0, grid.m_GI->m_multiSelect.GetNumberBlocks());
+    EXPECT_EQ(dragCol, grid.m_GI->m_dragCol);
+    EXPECT_EQ(dragRow, grid.m_GI->m_dragRow);
+}
