@@ -373,6 +373,8 @@ void UseProcessComm()
 
 } // namespace
 
+void UseFolderBarSurface(CWnd* parent, CDC* dc);
+
 int UseSurface(bool everything)
 {
     const int written = UseArchive();
@@ -381,6 +383,7 @@ int UseSurface(bool everything)
         UseSiblings();
         UseHelpers();
         UseProcessComm();
+        UseFolderBarSurface(nullptr, nullptr);
     }
     return written;
 }
