@@ -98,6 +98,18 @@ TEST(GfxPopupMenu, ConversionKeepsSubmenusStatesAndRecordsEachItem)
     const auto* cut = menu.AddItemRecord(longText.c_str(), 7);
     EXPECT_EQ(std::wcslen(cut->cText), 127u);
     EXPECT_EQ(menu.AddItemRecord(nullptr, 7), nullptr);
+
+    // A converted item's text is cut at the same length.
+    CGfxPopupMenu longMenu;
+    ASSERT_TRUE(longMenu.CreatePopupMenu());
+    longMenu.AppendMenu(MF_STRING, 205, longText.c_str());
+    longMenu.ConvertToOwnerDraw(&longMenu);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_DATA;
+    ASSERT_TRUE(GetMenuItemInfoW(longMenu.m_hMenu, 0, TRUE, &info));
+    ASSERT_NE(info.dwItemData, 0u);
+    EXPECT_EQ(std::wcslen(reinterpret_cast<const CGfxPopupMenu::ToolBarData*>(info.dwItemData)->cText), 127u);
 }
 
 /// Draws one item of the given record and state into a canvas.
