@@ -36,24 +36,24 @@ void UseScheme(CDC* dc)
 {
     using Setter = COLORREF (*)(COLORREF);
     const Setter setters[] = {
-        COwnDrawUI::SetHeadColorTopLine,       COwnDrawUI::SetHeadColorTop,
-        COwnDrawUI::SetHeadColorBottom,        COwnDrawUI::SetHeadColorBottomLine,
-        COwnDrawUI::SetHeadSelColorTopLine,    COwnDrawUI::SetHeadSelColorTop,
-        COwnDrawUI::SetHeadSelColorBottom,     COwnDrawUI::SetHeadSelColorBottomLine,
-        COwnDrawUI::SetHeadDownColorTopLine,   COwnDrawUI::SetHeadDownColorTop,
-        COwnDrawUI::SetHeadDownColorBottom,    COwnDrawUI::SetHeadDownColorBottomLine,
-        COwnDrawUI::SetTreeBufferLineColor,    COwnDrawUI::SetHasChangeColColor,
+        COwnDrawUI::SetHeadColorTopLine,     COwnDrawUI::SetHeadColorTop,
+        COwnDrawUI::SetHeadColorBottom,      COwnDrawUI::SetHeadColorBottomLine,
+        COwnDrawUI::SetHeadSelColorTopLine,  COwnDrawUI::SetHeadSelColorTop,
+        COwnDrawUI::SetHeadSelColorBottom,   COwnDrawUI::SetHeadSelColorBottomLine,
+        COwnDrawUI::SetHeadDownColorTopLine, COwnDrawUI::SetHeadDownColorTop,
+        COwnDrawUI::SetHeadDownColorBottom,  COwnDrawUI::SetHeadDownColorBottomLine,
+        COwnDrawUI::SetTreeBufferLineColor,  COwnDrawUI::SetHasChangeColColor,
         COwnDrawUI::SetNoChangeColColor,
     };
     using Getter = COLORREF (*)();
     const Getter getters[] = {
-        COwnDrawUI::GetHeadColorTopLine,       COwnDrawUI::GetHeadColorTop,
-        COwnDrawUI::GetHeadColorBottom,        COwnDrawUI::GetHeadColorBottomLine,
-        COwnDrawUI::GetHeadSelColorTopLine,    COwnDrawUI::GetHeadSelColorTop,
-        COwnDrawUI::GetHeadSelColorBottom,     COwnDrawUI::GetHeadSelColorBottomLine,
-        COwnDrawUI::GetHeadDownColorTopLine,   COwnDrawUI::GetHeadDownColorTop,
-        COwnDrawUI::GetHeadDownColorBottom,    COwnDrawUI::GetHeadDownColorBottomLine,
-        COwnDrawUI::GetTreeBufferLineColor,    COwnDrawUI::GetHasChangeColColor,
+        COwnDrawUI::GetHeadColorTopLine,     COwnDrawUI::GetHeadColorTop,
+        COwnDrawUI::GetHeadColorBottom,      COwnDrawUI::GetHeadColorBottomLine,
+        COwnDrawUI::GetHeadSelColorTopLine,  COwnDrawUI::GetHeadSelColorTop,
+        COwnDrawUI::GetHeadSelColorBottom,   COwnDrawUI::GetHeadSelColorBottomLine,
+        COwnDrawUI::GetHeadDownColorTopLine, COwnDrawUI::GetHeadDownColorTop,
+        COwnDrawUI::GetHeadDownColorBottom,  COwnDrawUI::GetHeadDownColorBottomLine,
+        COwnDrawUI::GetTreeBufferLineColor,  COwnDrawUI::GetHasChangeColColor,
         COwnDrawUI::GetNoChangeColColor,
     };
     for (size_t i = 0; i < std::size(setters); ++i)
