@@ -29,9 +29,8 @@ inline int LiveGdiObjects()
     constexpr std::size_t kTableOffsetInPeb = 0xF8;
     constexpr int kTableEntries = 0x10000;
     using PebGetter = void*(WINAPI*)();
-    const auto getPeb =
-        reinterpret_cast<PebGetter>(reinterpret_cast<void*>(
-            ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlGetCurrentPeb")));
+    const auto getPeb = reinterpret_cast<PebGetter>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlGetCurrentPeb")));
     if (getPeb == nullptr)
         return -1;
     const auto* peb = static_cast<const unsigned char*>(getPeb());

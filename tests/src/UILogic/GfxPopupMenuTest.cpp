@@ -150,6 +150,19 @@ TEST(GfxPopupMenu, DrawsEtchedSeparatorsImagesAndTheSelectionInSystemColours)
     DrawInto(menu, disabled, open, ODS_GRAYED, row);
     EXPECT_EQ(disabled.At(140, 20), GetSysColor(COLOR_MENU));
     EXPECT_NE(disabled.At(11, 11), RGB(0, 255, 0)) << "a disabled image is embossed, not drawn as it is";
+
+    // The default item's text is bold: more of its text area is ink.
+    auto inked = [&](UINT state)
+    {
+        kqtest::PixelCanvas item(150, 22);
+        DrawInto(menu, item, open, state, row);
+        int count = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 24; x < 150; ++x)
+                count += item.At(x, y) != GetSysColor(COLOR_MENU) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(inked(ODS_DEFAULT), inked(0) * 11 / 10);
 }
 
 /// A command target that disables command 201 and checks 202.
