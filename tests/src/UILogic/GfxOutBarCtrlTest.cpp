@@ -70,6 +70,37 @@ TEST_F(FolderBarFixture, FoldersAndItemsFollowTheModelsRules)
     EXPECT_EQ(m_bar->GetFolderName(0), CString(L"柱"));
 }
 
+TEST_F(FolderBarFixture, RemovingTheShownFolderShowsTheWindowOfTheOneInItsPlace)
+{
+    Fill(1, 2);
+    CWnd first;
+    CWnd second;
+    ASSERT_TRUE(first.CreateEx(0, L"STATIC", L"甲", WS_CHILD, CRect(0, 0, 10, 10), m_bar, 55));
+    ASSERT_TRUE(second.CreateEx(0, L"STATIC", L"乙", WS_CHILD, CRect(0, 0, 10, 10), m_bar, 56));
+    m_bar->AddFolderBar(L"甲", &first);
+    m_bar->AddFolderBar(L"乙", &second);
+    m_bar->SetSelFolder(2);
+    ASSERT_TRUE(second.IsWindowVisible());
+    m_bar->RemoveFolder(2);
+    EXPECT_EQ(m_bar->GetSelFolder(), 1);
+    EXPECT_FALSE(second.IsWindowVisible());
+    EXPECT_TRUE(first.IsWindowVisible());
+    CRect inside, placed;
+    m_bar->GetInsideRect(inside);
+    first.GetWindowRect(placed);
+    m_bar->ScreenToClient(placed);
+    EXPECT_EQ(placed, inside);
+
+    // Removing a folder above the shown one keeps it shown, on the item area that has moved up.
+    m_bar->RemoveFolder(0);
+    EXPECT_EQ(m_bar->GetSelFolder(), 0);
+    EXPECT_EQ(m_bar->GetFolderChild(), &first);
+    m_bar->GetInsideRect(inside);
+    first.GetWindowRect(placed);
+    m_bar->ScreenToClient(placed);
+    EXPECT_EQ(placed, inside);
+}
+
 TEST_F(FolderBarFixture, FolderChangeIsReportedEvenForTheShownFolder)
 {
     Fill(3, 2);
