@@ -3,3 +3,4 @@
 #pragma once
 #include "DiagnosticDialogsRes.h"
 #include "FolderBarRes.h"
+#include "ControlImagesRes.h"
