@@ -466,6 +466,8 @@ bool UseExcel()
 
 } // namespace
 
+void UseFolderBarSurface(CWnd* parent, CDC* dc);
+
 int UseSurface(bool everything)
 {
     const int written = UseArchive();
@@ -476,6 +478,7 @@ int UseSurface(bool everything)
         UseSiblings();
         UseHelpers();
         UseProcessComm();
+        UseFolderBarSurface(nullptr, nullptr);
     }
     return written;
 }
