@@ -562,7 +562,8 @@ LRESULT CGfxOutBarCtrl::NotifyItem(WPARAM code, int item)
 LRESULT CGfxOutBarCtrl::OnEndLabelEdit(WPARAM wParam, LPARAM lParam)
 {
     auto* editor = reinterpret_cast<CGfxGroupEdit*>(lParam);
-    if (editor == nullptr || (wParam != BAR_NOTIFY_ITEMLABEL && wParam != BAR_NOTIFY_FOLDERLABEL))
+    if (!CGfxGroupEdit::IsLive(editor) ||
+        (wParam != BAR_NOTIFY_ITEMLABEL && wParam != BAR_NOTIFY_FOLDERLABEL))
         return 0;
     const void* target = std::exchange(m_pEditTarget, nullptr);
     if (target == nullptr || target != editor->m_pTarget)
