@@ -1,5 +1,6 @@
 #include "DemoPages.h"
 
+#include "ControlsPage.h"
 #include "ProcessCommPage.h"
 
 #include <array>
@@ -12,8 +13,9 @@ template <class Page> std::unique_ptr<CDemoPage> Make()
 }
 
 // Add a page here.
-const std::array<DemoPageEntry, 1> kPages = {{
+const std::array<DemoPageEntry, 2> kPages = {{
     {L"进程通信", L"processcomm", &Make<CProcessCommPage>},
+    {L"控件", L"controls", &Make<CControlsPage>},
 }};
 } // namespace
 
