@@ -8,13 +8,14 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace
 {
-const int kSendsPerRun = 4000;
-const int kRuns = 7;
+const int kSendsPerRun = 2000;
+const int kRuns = 9;
 /// A progress text of a typical length, in Chinese as the applications send it.
 const int kTextRepeats = 40;
 const DWORD kPeerStartMs = 20000;
@@ -78,14 +79,34 @@ private:
     PROCESS_INFORMATION m_process{};
 };
 
-template <class Send> double BestMs(Send send)
+const UINT WM_COUNT_RECEIVED = WM_APP + 1;
+
+/// Times `kSendsPerRun` calls of each send, interleaved one by one so that both meet the same load on
+/// the machine; the best run of each counts.
+template <class Ours, class Reference> KqBench::Result BestOfInterleaved(Ours ours, Reference reference)
 {
-    return KqBench::BestOf(kRuns,
-                           [&]
-                           {
-                               for (int i = 0; i < kSendsPerRun; ++i)
-                                   send();
-                           });
+    using Clock = std::chrono::steady_clock;
+    KqBench::Result best{0, 0};
+    for (int run = 0; run < kRuns; ++run)
+    {
+        Clock::duration oursSpent{}, referenceSpent{};
+        for (int i = 0; i < kSendsPerRun; ++i)
+        {
+            const Clock::time_point start = Clock::now();
+            reference();
+            const Clock::time_point middle = Clock::now();
+            ours();
+            oursSpent += Clock::now() - middle;
+            referenceSpent += middle - start;
+        }
+        const double oursMs = std::chrono::duration<double, std::milli>(oursSpent).count();
+        const double referenceMs = std::chrono::duration<double, std::milli>(referenceSpent).count();
+        if (run == 0 || oursMs < best.oursMs)
+            best.oursMs = oursMs;
+        if (run == 0 || referenceMs < best.referenceMs)
+            best.referenceMs = referenceMs;
+    }
+    return best;
 }
 } // namespace
 
@@ -123,7 +144,10 @@ KQ_BENCH_MEASURE(ipc_send)
 
     bare(); // warm both paths before measuring
     ours();
-    const double reference = BestMs(bare);
-    const double measured = BestMs(ours);
-    return {measured, reference};
+    const KqBench::Result result = BestOfInterleaved(ours, bare);
+    // Every send must have arrived, or the measure compared nothing.
+    const LRESULT expected = 2 + 2 * kRuns * kSendsPerRun;
+    if (SendMessageW(target, WM_COUNT_RECEIVED, 0, 0) != expected)
+        return {0, 0};
+    return result;
 }

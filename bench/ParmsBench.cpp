@@ -8,8 +8,8 @@
 
 namespace
 {
-constexpr int kRepetitions = 3;
-constexpr int kBaseRecords = 2000;
+constexpr int kRepetitions = 5;
+constexpr int kBaseRecords = 5000;
 
 double FillAndRender(int records)
 {

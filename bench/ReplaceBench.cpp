@@ -8,8 +8,8 @@
 
 namespace
 {
-constexpr int kRepetitions = 3;
-constexpr int kBaseTerms = 4000;
+constexpr int kRepetitions = 5;
+constexpr int kBaseTerms = 20000;
 
 double ReplaceIn(int terms)
 {

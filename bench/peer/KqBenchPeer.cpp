@@ -3,6 +3,8 @@
 //   KqBenchPeer.exe WINDOW
 //
 // Posts its own window handle to WINDOW (as lParam of WM_APP) and runs until its window is closed.
+// WM_APP + 1 answers the number of blocks received so far, so that the caller can check that every
+// send arrived.
 #include <windows.h>
 
 #include <cstdlib>
@@ -10,12 +12,18 @@
 
 namespace
 {
+const UINT WM_COUNT_RECEIVED = WM_APP + 1;
+LRESULT g_received = 0;
+
 LRESULT CALLBACK Procedure(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
     case WM_COPYDATA:
+        ++g_received;
         return TRUE;
+    case WM_COUNT_RECEIVED:
+        return g_received;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

@@ -17,9 +17,11 @@ LONG RowBytes(LONG width)
 
 bool SaveWindowShot(HWND wnd, const wchar_t* path)
 {
+    // The client area: on a display without a window manager nobody draws the frame.
     RECT rect{};
-    if (!GetWindowRect(wnd, &rect))
+    if (!GetClientRect(wnd, &rect))
         return false;
+    MapWindowPoints(wnd, nullptr, reinterpret_cast<POINT*>(&rect), 2);
     const LONG width = rect.right - rect.left;
     const LONG height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0)

@@ -3,6 +3,6 @@
 
 #include <windows.h>
 
-/// Copies the window's screen area into a 24-bit Windows bitmap file. Returns false when the window
-/// has no area or the file cannot be written.
+/// Copies the window's client area, as the screen shows it, into a 24-bit Windows bitmap file. Returns false
+/// when the window has no area or the file cannot be written.
 bool SaveWindowShot(HWND wnd, const wchar_t* path);

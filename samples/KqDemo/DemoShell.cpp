@@ -31,9 +31,8 @@ BOOL CDemoShell::CreateShell()
 {
     const CString cls = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW),
                                             reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    const CRect rect(kShellLeft, kShellTop, kShellLeft + kShellWidth, kShellTop + kShellHeight);
-    return CreateEx(0, cls, L"KqBase 演示", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, rect, nullptr,
-                    0);
+    return CreateEx(0, cls, L"KqBase 演示", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, kShellLeft,
+                    kShellTop, kShellWidth, kShellHeight, nullptr, nullptr);
 }
 
 int CDemoShell::OnCreate(LPCREATESTRUCT create)

@@ -1,9 +1,9 @@
 #include "Dialog_ProcessComm.h"
 
-#include <KqBaseCls/memory/KqRegisteredInternal.h>
 #include "ProcessCommOpr.h"
 
 #include <KqBaseCls/archive/KqArchiveBase.h>
+#include <KqBaseCls/memory/KqRegisteredInternal.h>
 
 #include <array>
 #include <memory>

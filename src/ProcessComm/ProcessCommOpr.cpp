@@ -1,10 +1,11 @@
 #include "ProcessCommOpr.h"
 
 #include "Dialog_ProcessComm.h"
-#include <KqBaseCls/memory/KqRegisteredInternal.h>
 
 #include <KqBaseCls/archive/KqArchiveBase.h>
+#include <KqBaseCls/memory/KqRegisteredInternal.h>
 #include <KqBaseCls/module/KqModuleInternal.h>
+#include <KqBaseCls/module/MfcResourceOverride.h>
 #include <KqKernelFun.h>
 
 #include <memory>
@@ -19,20 +20,6 @@ const INT_PTR kSetupPieces = 4;
 const wchar_t kCommIniSwitch[] = L"/KQStart:\"";
 const wchar_t kQuote = L'"';
 const wchar_t kDefaultCommIni[] = L"\\Comm.ini";
-
-/// Points the framework's resource look-ups at this library while the hidden window's template is
-/// loaded, and back at the caller's module afterwards.
-class CLibraryResourceScope
-{
-public:
-    CLibraryResourceScope() : m_saved(AfxGetResourceHandle()) { AfxSetResourceHandle(g_hThisModule); }
-    CLibraryResourceScope(const CLibraryResourceScope&) = delete;
-    CLibraryResourceScope& operator=(const CLibraryResourceScope&) = delete;
-    ~CLibraryResourceScope() { AfxSetResourceHandle(m_saved); }
-
-private:
-    HINSTANCE m_saved;
-};
 
 /// A block that the archive gave out, freed and unregistered when the send is done.
 struct BlockRelease
@@ -57,16 +44,6 @@ bool FindSwitchValue(const CString& commandLine, const CString& switchText, CStr
     return true;
 }
 
-/// Whether `wnd` still belongs to the peer process. A peer whose process id is unknown (0, or the
-/// marked invalid value) cannot be checked and is trusted as configured.
-bool WindowBelongsToPeer(HWND wnd, unsigned long processId)
-{
-    if (processId == 0 || processId == CProcessCommOpr::CCalProcessInfo::kInvalidProcessID)
-        return true;
-    DWORD owner = 0;
-    GetWindowThreadProcessId(wnd, &owner);
-    return owner == processId;
-}
 } // namespace
 
 CProcessCommOpr::ProcessCommFunc CProcessCommOpr::m_pWorkIdChangeFunc = nullptr;
@@ -74,7 +51,8 @@ CProcessCommOpr::ProcessCommFunc CProcessCommOpr::m_pDoWorkInfoFunc = nullptr;
 
 CProcessCommOpr::CProcessCommOpr()
 {
-    CLibraryResourceScope resources;
+    // The hidden window's template is the library's own.
+    KqMfc::Fun::Mfc_ResourceOverride resources(g_hThisModule);
     m_pCommDlg = KqRegistered::Record(new CDialog_ProcessComm(nullptr), kTag, __LINE__);
     if (m_pCommDlg->Create(CDialog_ProcessComm::IDD, nullptr))
         m_pCommDlg->ShowWindow(SW_HIDE);
@@ -158,8 +136,10 @@ void CProcessCommOpr::SendMessageW(const CKqArchiveBase& archive)
 {
     if (m_pProcessInfo == nullptr)
         return;
+    // The set-up string comes from outside: a peer named as the broadcast handle would hand the work's
+    // data to every top-level window on the desktop, and wait for each of them.
     const HWND peer = m_pProcessInfo->GetProcessHWnd();
-    if (!WindowBelongsToPeer(peer, m_pProcessInfo->GetProcessID()))
+    if (peer == HWND_BROADCAST)
         return;
     const std::unique_ptr<void, BlockRelease> block(archive.GetVoidData());
     COPYDATASTRUCT data{};

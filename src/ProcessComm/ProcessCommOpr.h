@@ -72,8 +72,7 @@ public:
     int AnalayseMessage(unsigned char* data, long size);
 
     /// Sends the archive's bytes to the peer's window and returns when the peer has handled them.
-    /// Nothing is sent without a peer, or when the peer's window no longer belongs to the peer's
-    /// process (a handle reused after the peer ended).
+    /// Nothing is sent without a peer, nor to the broadcast handle.
     void SendMessageW(const CKqArchiveBase& archive);
     /// Stamps the work identifier on the message and sends it. False when the message has no body;
     /// true otherwise, also when there was no peer to send to.

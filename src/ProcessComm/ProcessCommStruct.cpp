@@ -1,8 +1,7 @@
 #include "ProcessCommStruct.h"
 
-#include <KqBaseCls/memory/KqRegisteredInternal.h>
-
 #include <KqBaseCls/archive/KqArchiveBase.h>
+#include <KqBaseCls/memory/KqRegisteredInternal.h>
 
 #include <array>
 

@@ -243,6 +243,23 @@ struct Search
     std::vector<HWND> found;
 };
 
+/// TRUE when the window's procedure belongs to a system module (or is no plain address, as for a
+/// system procedure behind a translation stub): a box of the system, not a dialog of the program.
+bool HasSystemProcedure(HWND hWnd)
+{
+    const auto procedure = reinterpret_cast<LPCWSTR>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC));
+    HMODULE module = nullptr;
+    if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                  GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              procedure, &module))
+        return true;
+    wchar_t path[MAX_PATH] = {};
+    wchar_t system[MAX_PATH] = {};
+    ::GetModuleFileNameW(module, path, MAX_PATH);
+    const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
+    return length > 0 && _wcsnicmp(path, system, length) == 0;
+}
+
 BOOL CALLBACK FindDialogBoxes(HWND hWnd, LPARAM parameter)
 {
     auto* search = reinterpret_cast<Search*>(parameter);
@@ -250,7 +267,8 @@ BOOL CALLBACK FindDialogBoxes(HWND hWnd, LPARAM parameter)
     ::GetWindowThreadProcessId(hWnd, &process);
     wchar_t name[16] = {};
     ::GetClassNameW(hWnd, name, 16);
-    if (process == search->process && wcscmp(name, L"#32770") == 0 && ::IsWindowVisible(hWnd))
+    if (process == search->process && wcscmp(name, L"#32770") == 0 && ::IsWindowVisible(hWnd) &&
+        HasSystemProcedure(hWnd))
         search->found.push_back(hWnd);
     return TRUE;
 }

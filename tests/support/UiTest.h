@@ -38,9 +38,10 @@ bool CaptureScreen(const std::wstring& pngPath);
 /// The folder beside the test program where pictures go (made on first use), ending in a backslash.
 std::wstring PictureFolder();
 
-/// Watches this process for message boxes (and other dialog boxes of class #32770) from a thread
-/// of its own: records the caption, the text and the owner of each, then answers it by pressing
-/// the button `answer` (IDOK by default). Stops when destroyed.
+/// Watches this process for message boxes from a thread of its own: records the caption, the text
+/// and the owner of each, then answers it by pressing the button `answer` (IDOK by default). It
+/// looks at the system's dialog boxes only (class #32770 with the system's window procedure), so
+/// the program's own dialogs are left alone. Stops when destroyed.
 class MessageBoxWatcher
 {
 public:

@@ -3,3 +3,5 @@
 
 #include <afxwin.h>
 #include "kqafx/FileDialog.h"
+
+#include "kqafx/ColorFontDialogs.h"

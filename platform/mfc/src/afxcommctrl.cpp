@@ -65,10 +65,10 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UIN
 {
     TOOLINFO ti{};
     FillInToolInfo(ti, pWnd, lpRectTool != nullptr ? nIDTool : 0);
+    // The tooltip watches the tool window's mouse messages itself; relaying them as well does no harm.
+    ti.uFlags |= TTF_SUBCLASS;
     if (lpRectTool != nullptr)
         ti.rect = *lpRectTool;
-    else
-        ti.uFlags |= TTF_SUBCLASS;
     ti.hinst = AfxGetResourceHandle();
     ti.lpszText = const_cast<LPTSTR>(lpszText);
     return static_cast<BOOL>(SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti)));

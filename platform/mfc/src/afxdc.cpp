@@ -28,7 +28,6 @@ BOOL CDC::Attach(HDC hDC)
     if (hDC == nullptr || m_hDC != nullptr)
         return FALSE;
     AfxImpl::ThreadState& state = AfxImpl::State();
-    state.dcs.RemoveHandle(hDC);
     state.dcs.SetPermanent(hDC, this);
     m_hDC = hDC;
     SetAttribDC(hDC);
@@ -39,7 +38,7 @@ HDC CDC::Detach()
 {
     HDC hDC = m_hDC;
     if (hDC != nullptr && AfxImpl::State().dcs.LookupPermanent(hDC) == this)
-        AfxImpl::State().dcs.RemoveHandle(hDC);
+        AfxImpl::State().dcs.RemovePermanent(hDC);
     ReleaseAttribDC();
     ReleaseOutputDC();
     return hDC;

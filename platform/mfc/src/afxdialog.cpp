@@ -53,23 +53,8 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM)
         return TRUE;
     // The system's dialog manager is below us here: nothing may unwind through it.
     const MSG msg{hWnd, message, 0, 0, 0, {0, 0}};
-    try
-    {
-        return dialog->OnInitDialog();
-    }
-    catch (CException* e)
-    {
-        AfxImpl::HandleWndProcException(e, msg);
-    }
-    catch (const std::exception& e)
-    {
-        AfxImpl::HandleWndProcException(AfxImpl::WrapForeignException(e.what()), msg);
-    }
-    catch (...)
-    {
-        AfxImpl::HandleWndProcException(AfxImpl::WrapForeignException(nullptr), msg);
-    }
-    return TRUE;
+    return static_cast<INT_PTR>(
+        AfxImpl::Guarded(msg, [&] { return static_cast<LRESULT>(dialog->OnInitDialog()); }));
 }
 
 BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst)

@@ -55,7 +55,6 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject)
     if (hObject == nullptr || m_hObject != nullptr)
         return FALSE;
     AfxImpl::ThreadState& state = AfxImpl::State();
-    state.gdiObjects.RemoveHandle(hObject);
     state.gdiObjects.SetPermanent(hObject, this);
     m_hObject = hObject;
     return TRUE;
@@ -65,7 +64,7 @@ HGDIOBJ CGdiObject::Detach()
 {
     HGDIOBJ hObject = m_hObject;
     if (hObject != nullptr && AfxImpl::State().gdiObjects.LookupPermanent(hObject) == this)
-        AfxImpl::State().gdiObjects.RemoveHandle(hObject);
+        AfxImpl::State().gdiObjects.RemovePermanent(hObject);
     m_hObject = nullptr;
     return hObject;
 }

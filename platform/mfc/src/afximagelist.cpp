@@ -29,7 +29,6 @@ BOOL CImageList::Attach(HIMAGELIST hImageList)
     if (hImageList == nullptr || m_hImageList != nullptr)
         return FALSE;
     AfxImpl::ThreadState& state = AfxImpl::State();
-    state.imageLists.RemoveHandle(hImageList);
     state.imageLists.SetPermanent(hImageList, this);
     m_hImageList = hImageList;
     return TRUE;
@@ -39,7 +38,7 @@ HIMAGELIST CImageList::Detach()
 {
     HIMAGELIST hImageList = m_hImageList;
     if (hImageList != nullptr && FromHandlePermanent(hImageList) == this)
-        AfxImpl::State().imageLists.RemoveHandle(hImageList);
+        AfxImpl::State().imageLists.RemovePermanent(hImageList);
     m_hImageList = nullptr;
     return hImageList;
 }

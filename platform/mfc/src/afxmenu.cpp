@@ -29,7 +29,6 @@ BOOL CMenu::Attach(HMENU hMenu)
     if (hMenu == nullptr || m_hMenu != nullptr)
         return FALSE;
     AfxImpl::ThreadState& state = AfxImpl::State();
-    state.menus.RemoveHandle(hMenu);
     state.menus.SetPermanent(hMenu, this);
     m_hMenu = hMenu;
     return TRUE;
@@ -39,7 +38,7 @@ HMENU CMenu::Detach()
 {
     HMENU hMenu = m_hMenu;
     if (hMenu != nullptr && FromHandlePermanent(hMenu) == this)
-        AfxImpl::State().menus.RemoveHandle(hMenu);
+        AfxImpl::State().menus.RemovePermanent(hMenu);
     m_hMenu = nullptr;
     return hMenu;
 }

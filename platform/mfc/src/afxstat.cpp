@@ -3,6 +3,7 @@
 #include "afximpl.h"
 #include <algorithm>
 #include <mutex>
+#include <string>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CDynLinkLibrary, CObject)
@@ -51,17 +52,49 @@ std::vector<HINSTANCE> SearchOrder()
     return order;
 }
 
-// Whether the module holds the resource (a string id is looked up by its table block).
+// Keeps a module of the chain loaded while it is searched: another thread may unload an extension
+// between the copy of the chain and the search, and a module that is already gone is skipped.
+class CModulePin
+{
+public:
+    explicit CModulePin(HINSTANCE module)
+    {
+        const DWORD flags = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS;
+        if (!GetModuleHandleExW(flags, reinterpret_cast<LPCWSTR>(module), &m_module) || m_module != module)
+            Release();
+    }
+    CModulePin(const CModulePin&) = delete;
+    CModulePin& operator=(const CModulePin&) = delete;
+    ~CModulePin() { Release(); }
+    explicit operator bool() const { return m_module != nullptr; }
+
+private:
+    void Release()
+    {
+        if (m_module != nullptr)
+            FreeLibrary(m_module);
+        m_module = nullptr;
+    }
+    HMODULE m_module = nullptr;
+};
+
+// Whether the module holds the resource (a string id is looked up by its table block). It runs while
+// the module is pinned, so it may also copy what it found.
 typedef bool (*Holds)(HINSTANCE module, const void* key);
 
 HINSTANCE FindAlongChain(Holds holds, const void* key)
 {
     const HINSTANCE current = Process().state.m_hCurrentResourceHandle;
-    if (current != nullptr && holds(current, key))
-        return current;
+    if (current != nullptr)
+    {
+        const CModulePin pin(current);
+        if (pin && holds(current, key))
+            return current;
+    }
     for (const HINSTANCE module : SearchOrder())
     {
-        if (holds(module, key))
+        const CModulePin pin(module);
+        if (pin && holds(module, key))
             return module;
     }
     return current;
@@ -84,6 +117,23 @@ bool HoldsString(HINSTANCE module, const void* key)
     const wchar_t* text = nullptr;
     int length = 0;
     return AfxImpl::FindStringResource(module, *static_cast<const UINT*>(key), text, length);
+}
+
+struct StringCopy
+{
+    UINT id;
+    std::wstring* text;
+};
+
+bool CopiesString(HINSTANCE module, const void* key)
+{
+    const StringCopy* copy = static_cast<const StringCopy*>(key);
+    const wchar_t* text = nullptr;
+    int length = 0;
+    if (!AfxImpl::FindStringResource(module, copy->id, text, length))
+        return false;
+    copy->text->assign(text, static_cast<size_t>(length));
+    return true;
 }
 
 // String tables hold sixteen strings a block; block n holds the ids 16(n-1) to 16n-1.
@@ -146,19 +196,26 @@ HINSTANCE AFXAPI AfxFindStringResourceHandle(UINT id)
     return FindAlongChain(HoldsString, &id);
 }
 
+bool AfxImpl::LoadChainString(UINT id, std::wstring& text)
+{
+    text.clear();
+    const StringCopy copy = {id, &text};
+    return FindAlongChain(CopiesString, &copy) != nullptr && !text.empty();
+}
+
 int AFXAPI AfxLoadString(UINT id, LPTSTR buffer, UINT maxChars)
 {
     if (buffer == nullptr || maxChars == 0)
         return 0;
-    const wchar_t* text = nullptr;
-    int length = 0;
-    if (!AfxImpl::FindStringResource(AfxFindStringResourceHandle(id), id, text, length))
+    std::wstring text;
+    if (!AfxImpl::LoadChainString(id, text))
     {
         buffer[0] = L'\0';
         return 0;
     }
+    const int length = static_cast<int>(text.size());
     const int copied = length < static_cast<int>(maxChars) ? length : static_cast<int>(maxChars) - 1;
-    std::copy(text, text + copied, buffer);
+    std::copy(text.begin(), text.begin() + copied, buffer);
     buffer[copied] = L'\0';
     return copied;
 }

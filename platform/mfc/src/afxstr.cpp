@@ -822,7 +822,14 @@ template <typename T> void CStringT<T>::AppendFormatArgs(PCXSTR format, ...)
 
 template <typename T> BOOL CStringT<T>::LoadString(UINT id)
 {
-    return LoadString(AfxFindStringResourceHandle(id), id);
+    std::wstring text;
+    if (!AfxImpl::LoadChainString(id, text))
+        return FALSE;
+    if constexpr (std::is_same_v<T, wchar_t>)
+        Assign(text.data(), static_cast<int>(text.size()));
+    else
+        AssignOther(text.data(), static_cast<int>(text.size()));
+    return TRUE;
 }
 
 template <typename T> BOOL CStringT<T>::LoadString(HINSTANCE instance, UINT id)

@@ -91,10 +91,36 @@ void ThreadState::DeleteTempMaps()
     imageLists.DeleteTemp();
 }
 
+namespace
+{
+/// A fiber-local slot whose callback frees a thread's state when the thread ends. (A thread_local
+/// object with a destructor is not used: its storage can be gone before the destructor runs.) The
+/// slot is freed with the module, which frees the states that remain, so that no callback is left
+/// pointing into an unloaded module.
+class StateSlot
+{
+public:
+    StateSlot() : m_slot(::FlsAlloc([](void* state) { delete static_cast<ThreadState*>(state); })) {}
+    ~StateSlot() { ::FlsFree(m_slot); }
+    StateSlot(const StateSlot&) = delete;
+    StateSlot& operator=(const StateSlot&) = delete;
+    DWORD get() const { return m_slot; }
+
+private:
+    DWORD m_slot;
+};
+} // namespace
+
 ThreadState& State()
 {
-    thread_local ThreadState state;
-    return state;
+    static const StateSlot slot;
+    auto* state = static_cast<ThreadState*>(::FlsGetValue(slot.get()));
+    if (state == nullptr)
+    {
+        state = new ThreadState;
+        ::FlsSetValue(slot.get(), state);
+    }
+    return *state;
 }
 } // namespace AfxImpl
 

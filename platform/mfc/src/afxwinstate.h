@@ -4,6 +4,7 @@
 
 #include "afxwin.h"
 #include "afxcmn.h"
+#include <exception>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -47,18 +48,9 @@ public:
         return object;
     }
     void SetPermanent(Handle h, Object* object) { m_permanent[h] = object; }
-    void RemoveHandle(Handle h)
-    {
-        m_permanent.erase(h);
-        auto it = m_temporary.find(h);
-        if (it != m_temporary.end())
-        {
-            // A temporary object whose handle becomes permanent elsewhere lets it go first.
-            m_clear(it->second);
-            delete it->second;
-            m_temporary.erase(it);
-        }
-    }
+    /// Forgets the permanent object of the handle. A temporary object for the same handle stays
+    /// until DeleteTemp, since callers may still hold it.
+    void RemovePermanent(Handle h) { m_permanent.erase(h); }
     /// Deletes the temporary objects after taking their handles away (so they free nothing).
     void DeleteTemp()
     {
@@ -111,6 +103,27 @@ LRESULT HandleWndProcException(CException* e, const MSG& msg);
 LRESULT DefaultWndProcException(CException* e, const MSG* msg);
 /// Wraps an exception of another kind so that it is reported like the framework's own.
 CException* WrapForeignException(const char* what);
+/// Runs part of a message's processing; a C++ exception of any kind ends here, is reported by the
+/// thread and gives the message's result. Used wherever the system's frames are below us.
+template <class Step> LRESULT Guarded(const MSG& msg, Step step)
+{
+    try
+    {
+        return step();
+    }
+    catch (CException* e)
+    {
+        return HandleWndProcException(e, msg);
+    }
+    catch (const std::exception& e)
+    {
+        return HandleWndProcException(WrapForeignException(e.what()), msg);
+    }
+    catch (...)
+    {
+        return HandleWndProcException(WrapForeignException(nullptr), msg);
+    }
+}
 /// Loads a dialog template through the resource chain; null when no module has it.
 LPCDLGTEMPLATE FindDialogTemplate(LPCTSTR name, HINSTANCE* phInst);
 } // namespace AfxImpl

@@ -19,6 +19,9 @@ END_MESSAGE_MAP()
 
 CWnd::~CWnd()
 {
+    // The objects that stand for z-order places own no window.
+    if (m_hWnd == HWND_BOTTOM || m_hWnd == HWND_TOPMOST || m_hWnd == HWND_NOTOPMOST)
+        return;
     if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this)
         DestroyWindow();
     else if (m_hWnd != nullptr)
@@ -48,7 +51,6 @@ BOOL CWnd::Attach(HWND hWndNew)
     if (hWndNew == nullptr || m_hWnd != nullptr || FromHandlePermanent(hWndNew) != nullptr)
         return FALSE;
     AfxImpl::ThreadState& state = AfxImpl::State();
-    state.windows.RemoveHandle(hWndNew);
     state.windows.SetPermanent(hWndNew, this);
     m_hWnd = hWndNew;
     return TRUE;
@@ -58,7 +60,7 @@ HWND CWnd::Detach()
 {
     HWND hWnd = m_hWnd;
     if (hWnd != nullptr && FromHandlePermanent(hWnd) == this)
-        AfxImpl::State().windows.RemoveHandle(hWnd);
+        AfxImpl::State().windows.RemovePermanent(hWnd);
     m_hWnd = nullptr;
     return hWnd;
 }

@@ -49,9 +49,14 @@ BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
     return ModifyStyleEx(m_hWnd, dwRemove, dwAdd, nFlags);
 }
 
+const CWnd CWnd::wndTop(ZOrderTag{}, HWND_TOP);
+const CWnd CWnd::wndBottom(ZOrderTag{}, HWND_BOTTOM);
+const CWnd CWnd::wndTopMost(ZOrderTag{}, HWND_TOPMOST);
+const CWnd CWnd::wndNoTopMost(ZOrderTag{}, HWND_NOTOPMOST);
+
 BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
 {
-    // The special insert-after values (wndTop, wndTopMost...) are handles, not objects.
+    // Callers also pass the z-order handles themselves cast to a window pointer.
     HWND after = reinterpret_cast<HWND>(const_cast<CWnd*>(pWndInsertAfter));
     if (after != HWND_TOP && after != HWND_BOTTOM && after != HWND_TOPMOST && after != HWND_NOTOPMOST)
         after = pWndInsertAfter->GetSafeHwnd();

@@ -64,26 +64,17 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     AfxImpl::ThreadState& state = AfxImpl::State();
     const MSG saved = state.lastMessage;
     state.lastMessage = MSG{hWnd, nMsg, wParam, lParam, 0, {0, 0}};
-    LRESULT result = 0;
-    try
-    {
-        result = pWnd->WindowProc(nMsg, wParam, lParam);
-    }
-    catch (CException* e)
-    {
-        result = AfxImpl::HandleWndProcException(e, state.lastMessage);
-    }
-    catch (const std::exception& e)
-    {
-        result = AfxImpl::HandleWndProcException(AfxImpl::WrapForeignException(e.what()), state.lastMessage);
-    }
-    catch (...)
-    {
-        result = AfxImpl::HandleWndProcException(AfxImpl::WrapForeignException(nullptr), state.lastMessage);
-    }
-    // After the last message the object lets the window go, whatever its handler did.
+    const MSG current = state.lastMessage;
+    const LRESULT result = AfxImpl::Guarded(current, [&] { return pWnd->WindowProc(nMsg, wParam, lParam); });
+    // After the last message the object lets the window go, whatever its handler did; its
+    // PostNcDestroy runs inside the same boundary.
     if (nMsg == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == pWnd)
-        pWnd->FinishNcDestroy();
+        AfxImpl::Guarded(current,
+                         [&]
+                         {
+                             pWnd->FinishNcDestroy();
+                             return LRESULT{0};
+                         });
     state.lastMessage = saved;
     return result;
 }
@@ -120,18 +111,14 @@ LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
         {
             CWnd* wnd = state.wndInit;
             state.wndInit = nullptr;
-            try
-            {
-                wnd->Attach(hWnd);
-                wnd->PreSubclassWindow();
-            }
-            catch (CException* e)
-            {
-                e->Delete();
-            }
-            catch (...)
-            {
-            }
+            const MSG msg{hWnd, WM_NULL, 0, 0, 0, {0, 0}};
+            AfxImpl::Guarded(msg,
+                             [&]
+                             {
+                                 wnd->Attach(hWnd);
+                                 wnd->PreSubclassWindow();
+                                 return LRESULT{0};
+                             });
             wnd->SubclassProc();
         }
     }

@@ -30,54 +30,21 @@ constexpr int kRandomSuffixRange = 100;
 constexpr const wchar_t* kPngMimeType = L"image/png";
 constexpr const wchar_t* kVersionModule = L"\\Sys17\\KQVXUI_Common17.arx";
 
-/// Deletes a GDI object (pen, bitmap) on every way out.
-template <class Handle> class GdiObject
-{
-public:
-    explicit GdiObject(Handle handle) : m_handle(handle) {}
-    ~GdiObject()
-    {
-        if (m_handle)
-            DeleteObject(m_handle);
-    }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    Handle Get() const { return m_handle; }
-
-private:
-    Handle m_handle;
-};
-
-/// Keeps an object selected into a device context for a scope.
+/// Keeps a GDI object selected into a device context for a scope.
 class SelectedObject
 {
 public:
-    SelectedObject(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(SelectObject(dc, object)) {}
-    ~SelectedObject() { SelectObject(m_dc, m_previous); }
+    SelectedObject(CDC& dc, CGdiObject& object)
+        : m_dc(dc), m_previous(dc.SelectObject(object.GetSafeHandle()))
+    {
+    }
+    ~SelectedObject() { m_dc.SelectObject(m_previous); }
     SelectedObject(const SelectedObject&) = delete;
     SelectedObject& operator=(const SelectedObject&) = delete;
 
 private:
-    HDC m_dc;
+    CDC& m_dc;
     HGDIOBJ m_previous;
-};
-
-/// Deletes a device context made by CreateDC or CreateCompatibleDC.
-class OwnedDC
-{
-public:
-    explicit OwnedDC(HDC dc) : m_dc(dc) {}
-    ~OwnedDC()
-    {
-        if (m_dc)
-            DeleteDC(m_dc);
-    }
-    OwnedDC(const OwnedDC&) = delete;
-    OwnedDC& operator=(const OwnedDC&) = delete;
-    HDC Get() const { return m_dc; }
-
-private:
-    HDC m_dc;
 };
 
 /// Releases a COM interface pointer on every way out.
@@ -128,17 +95,17 @@ void WriteMinidump(const CString& path, EXCEPTION_POINTERS* pointers)
 }
 
 /// Outlines a screen rectangle, widened by the margin, with a red pen.
-void OutlineRect(HDC dc, RECT rect)
+void OutlineRect(CDC& dc, CRect rect)
 {
-    InflateRect(&rect, kFocusOutlineMargin, kFocusOutlineMargin);
-    GdiObject<HPEN> pen(CreatePen(PS_SOLID, kFocusOutlineWidth, kFocusOutline));
-    SelectedObject selected(dc, pen.Get());
+    rect.InflateRect(kFocusOutlineMargin, kFocusOutlineMargin);
+    CPen pen(PS_SOLID, kFocusOutlineWidth, kFocusOutline);
+    SelectedObject selected(dc, pen);
     const POINT corners[] = {{rect.left, rect.top},
                              {rect.left, rect.bottom},
                              {rect.right, rect.bottom},
                              {rect.right, rect.top},
                              {rect.left, rect.top}};
-    Polyline(dc, corners, static_cast<int>(std::size(corners)));
+    dc.Polyline(corners, static_cast<int>(std::size(corners)));
 }
 
 } // namespace
@@ -296,26 +263,22 @@ int CKQTryCatch::CreateScreenPic(CString pngPath)
 {
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    OwnedDC screen(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
-    if (!screen.Get())
+    CDC screen;
+    CDC memory;
+    CBitmap bitmap;
+    if (!screen.CreateDC(L"DISPLAY", nullptr, nullptr, nullptr) || !memory.CreateCompatibleDC(&screen) ||
+        !bitmap.CreateCompatibleBitmap(&screen, width, height))
         return 1;
-    OwnedDC memory(CreateCompatibleDC(screen.Get()));
-    GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen.Get(), width, height));
-    if (!memory.Get() || !bitmap.Get())
-        return 1;
-    SelectedObject selected(memory.Get(), bitmap.Get());
-    StretchBlt(memory.Get(), 0, 0, width, height, screen.Get(), 0, 0, width, height, SRCCOPY);
+    SelectedObject selected(memory, bitmap);
+    memory.StretchBlt(0, 0, width, height, &screen, 0, 0, width, height, SRCCOPY);
     const HWND focus = GetFocus();
     if (IsWindow(focus) == TRUE)
     {
-        RECT rect{};
-        GetWindowRect(focus, &rect);
-        OutlineRect(memory.Get(), rect);
+        CRect rect;
+        ::GetWindowRect(focus, &rect);
+        OutlineRect(memory, rect);
     }
-    CDC dc;
-    dc.Attach(memory.Get());
-    CDC2JPEG_File(&dc, pngPath);
-    dc.Detach();
+    CDC2JPEG_File(&memory, pngPath);
     return 1;
 }
 

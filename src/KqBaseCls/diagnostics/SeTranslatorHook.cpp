@@ -20,11 +20,25 @@ struct ThreadFault
 {
     _se_translator_function translator = nullptr;
     bool passingOn = false;
+    bool walking = false;
     EXCEPTION_RECORD record{};
     alignas(16) CONTEXT context{};
     EXCEPTION_POINTERS pointers{};
 };
-thread_local ThreadFault t_fault;
+/// Each thread's block, in a fiber-local slot: reading it allocates nothing, so the exception handler may
+/// look at it whatever the thread was doing when it faulted. A thread's block is freed when it ends.
+DWORD g_faultSlot = FLS_OUT_OF_INDEXES;
+
+void WINAPI FreeThreadFault(void* block)
+{
+    delete static_cast<ThreadFault*>(block);
+}
+
+/// The calling thread's block, or null when the thread never installed a translator.
+ThreadFault* CurrentFault()
+{
+    return g_faultSlot == FLS_OUT_OF_INDEXES ? nullptr : static_cast<ThreadFault*>(FlsGetValue(g_faultSlot));
+}
 
 bool IsCxxException(DWORD code)
 {
@@ -57,15 +71,20 @@ const void* ExportOf(const wchar_t* module, const char* name)
     return handle ? reinterpret_cast<const void*>(GetProcAddress(handle, name)) : nullptr;
 }
 
-/// Whether a frame's language handler is this compiler's C++ (or C with cleanups) personality.
+/// This compiler's C++ and C-with-cleanups personality routines, looked up when the first translator is
+/// installed: the exception handler itself must not call into the loader.
+struct Personalities
+{
+    const void* cxx = ExportOf(L"libstdc++-6.dll", "__gxx_personality_seh0");
+    const void* c = ExportOf(L"libgcc_s_seh-1.dll", "__gcc_personality_seh0");
+};
+const Personalities* g_personalities = nullptr;
+
+/// Whether a frame's language handler is one of this compiler's personality routines.
 bool IsCompilerPersonality(const void* handler)
 {
-    static const void* const personalities[] = {
-        ExportOf(L"libstdc++-6.dll", "__gxx_personality_seh0"),
-        ExportOf(L"libgcc_s_seh-1.dll", "__gcc_personality_seh0"),
-    };
     handler = ThroughThunks(handler);
-    for (const void* personality : personalities)
+    for (const void* personality : {g_personalities->cxx, g_personalities->c})
         if (personality && personality == handler)
             return true;
     return false;
@@ -73,11 +92,24 @@ bool IsCompilerPersonality(const void* handler)
 
 /// Whether a handler registered in the thread's frame list (where the emulated system keeps the guarded
 /// blocks of its own routines) lies on the stack between the fault and the frame at `frame`.
-bool SystemGuardBetween(DWORD64 faultStack, DWORD64 frame)
+const NT_TIB& ThreadInfo()
 {
     const NT_TIB* tib = nullptr;
     asm("movq %%gs:0x30, %0" : "=r"(tib));
-    const EXCEPTION_REGISTRATION_RECORD* record = tib->ExceptionList;
+    return *tib;
+}
+
+/// Whether a stack slot of the size of a return address lies inside the thread's stack.
+bool OnThreadStack(DWORD64 address)
+{
+    const NT_TIB& tib = ThreadInfo();
+    return address >= reinterpret_cast<DWORD64>(tib.StackLimit) &&
+           address + sizeof(DWORD64) <= reinterpret_cast<DWORD64>(tib.StackBase);
+}
+
+bool SystemGuardBetween(DWORD64 faultStack, DWORD64 frame)
+{
+    const EXCEPTION_REGISTRATION_RECORD* record = ThreadInfo().ExceptionList;
     const auto* end = reinterpret_cast<const EXCEPTION_REGISTRATION_RECORD*>(static_cast<INT_PTR>(-1));
     for (; record && record != end; record = record->Next)
     {
@@ -93,7 +125,8 @@ bool SystemGuardBetween(DWORD64 faultStack, DWORD64 frame)
 bool FirstHandlerIsCxx(const CONTEXT& fault)
 {
     CONTEXT context = fault;
-    for (int depth = 0; depth < kMaxFramesWalked && context.Rip; ++depth)
+    // A stack that leads out of the thread's own stack is not walked further: nothing is translated then.
+    for (int depth = 0; depth < kMaxFramesWalked && context.Rip && OnThreadStack(context.Rsp); ++depth)
     {
         DWORD64 imageBase = 0;
         PRUNTIME_FUNCTION function = RtlLookupFunctionEntry(context.Rip, &imageBase, nullptr);
@@ -115,20 +148,26 @@ bool FirstHandlerIsCxx(const CONTEXT& fault)
     return false;
 }
 
-bool ShouldTranslate(const EXCEPTION_POINTERS& pointers)
+bool ShouldTranslate(ThreadFault& fault, const EXCEPTION_POINTERS& pointers)
 {
     const EXCEPTION_RECORD& record = *pointers.ExceptionRecord;
-    if (t_fault.passingOn)
+    if (fault.passingOn)
     {
         // The fault raised again after a translator that returned: it goes to the system this time.
-        t_fault.passingOn = false;
+        fault.passingOn = false;
         return false;
     }
-    if (!t_fault.translator || IsCxxException(record.ExceptionCode))
+    if (!fault.translator || IsCxxException(record.ExceptionCode))
         return false;
     if ((record.ExceptionCode & kSeverityMask) == 0 || (record.ExceptionFlags & EXCEPTION_NONCONTINUABLE))
         return false;
-    return FirstHandlerIsCxx(*pointers.ContextRecord);
+    // A fault during the walk itself (a stack too damaged to read) is left to the system.
+    if (fault.walking)
+        return false;
+    fault.walking = true;
+    const bool translate = FirstHandlerIsCxx(*pointers.ContextRecord);
+    fault.walking = false;
+    return translate;
 }
 
 } // namespace
@@ -137,10 +176,11 @@ bool ShouldTranslate(const EXCEPTION_POINTERS& pointers)
 /// when it returns instead of throwing, raises the fault again for the system to handle.
 extern "C" [[noreturn]] void KqSeCallTranslator()
 {
-    t_fault.translator(t_fault.record.ExceptionCode, &t_fault.pointers);
-    t_fault.passingOn = true;
-    RaiseException(t_fault.record.ExceptionCode, t_fault.record.ExceptionFlags | EXCEPTION_NONCONTINUABLE,
-                   t_fault.record.NumberParameters, t_fault.record.ExceptionInformation);
+    ThreadFault& fault = *CurrentFault();
+    fault.translator(fault.record.ExceptionCode, &fault.pointers);
+    fault.passingOn = true;
+    RaiseException(fault.record.ExceptionCode, fault.record.ExceptionFlags | EXCEPTION_NONCONTINUABLE,
+                   fault.record.NumberParameters, fault.record.ExceptionInformation);
     std::terminate();
 }
 
@@ -172,12 +212,13 @@ namespace
 
 LONG CALLBACK TranslateOnThisThread(EXCEPTION_POINTERS* pointers)
 {
-    if (!ShouldTranslate(*pointers))
+    ThreadFault* fault = CurrentFault();
+    if (!fault || !ShouldTranslate(*fault, *pointers))
         return EXCEPTION_CONTINUE_SEARCH;
-    t_fault.record = *pointers->ExceptionRecord;
-    t_fault.record.ExceptionRecord = nullptr;
-    t_fault.context = *pointers->ContextRecord;
-    t_fault.pointers = {&t_fault.record, &t_fault.context};
+    fault->record = *pointers->ExceptionRecord;
+    fault->record.ExceptionRecord = nullptr;
+    fault->context = *pointers->ContextRecord;
+    fault->pointers = {&fault->record, &fault->context};
     CONTEXT& context = *pointers->ContextRecord;
     const DWORD64 returnAddress = context.Rip + 1;
     context.Rsp -= sizeof returnAddress;
@@ -193,16 +234,33 @@ _se_translator_function __cdecl _set_se_translator(_se_translator_function trans
     // One handler for the process, removed again when the library unloads.
     struct Installation
     {
-        PVOID handler = AddVectoredExceptionHandler(1, TranslateOnThisThread);
+        Installation()
+        {
+            g_personalities = &personalities;
+            g_faultSlot = FlsAlloc(FreeThreadFault);
+            handler = AddVectoredExceptionHandler(1, TranslateOnThisThread);
+        }
         ~Installation()
         {
             if (handler)
                 RemoveVectoredExceptionHandler(handler);
+            if (g_faultSlot != FLS_OUT_OF_INDEXES)
+                FlsFree(g_faultSlot);
         }
+        Personalities personalities;
+        PVOID handler = nullptr;
     };
     static const Installation installation;
-    const _se_translator_function previous = t_fault.translator;
-    t_fault.translator = translator;
-    t_fault.passingOn = false;
+    ThreadFault* fault = CurrentFault();
+    if (!fault)
+    {
+        if (g_faultSlot == FLS_OUT_OF_INDEXES || !translator)
+            return nullptr;
+        fault = new ThreadFault;
+        FlsSetValue(g_faultSlot, fault);
+    }
+    const _se_translator_function previous = fault->translator;
+    fault->translator = translator;
+    fault->passingOn = false;
     return previous;
 }

@@ -53,7 +53,7 @@ size_t FindMark(const std::string& s, const char* marks)
 {
     for (size_t i = 0; i < s.size(); i += CharLength(s, i))
     {
-        if (CharLength(s, i) == 1 && std::strchr(marks, s[i]))
+        if (CharLength(s, i) == 1 && s[i] != '\0' && std::strchr(marks, s[i]))
             return i;
     }
     return std::string::npos;

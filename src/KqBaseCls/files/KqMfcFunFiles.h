@@ -30,7 +30,8 @@ AFX_EXT_API int ScanFolder_HasExtendName(const CString& pattern, CStringArray& n
 AFX_EXT_API int ScanFolder_NoExtendName(const CString& pattern, CStringArray& names);
 /// Appends the full path of every match other than "." and ".."; with `recurse` non-zero a folder is
 /// searched (its path followed by "\*.*") instead of being listed. Links and junctions to folders are
-/// listed, not entered. FALSE when the pattern matches nothing.
+/// listed, not entered. FALSE when the pattern matches nothing; the "." and ".." of an existing empty
+/// folder's "\*.*" count as matches, so that folder gives TRUE with nothing listed.
 AFX_EXT_API int ScanFolder_HasExtendName(const CString& pattern, CStringArray& paths, int recurse);
 /// Creates a folder and its missing parents ('/' counts as '\'). TRUE when the folder exists afterwards.
 AFX_EXT_API int CreateFolder(const CString& path);

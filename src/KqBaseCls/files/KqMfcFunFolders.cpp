@@ -102,13 +102,15 @@ int ScanNames(const CString& pattern, CStringArray& names, bool cutExtension)
 void ScanPaths(const CString& pattern, CStringArray& paths, bool recurse, bool& matched)
 {
     CFileFind finder;
+    // The search's own entries "." and ".." count as matches: an existing empty folder is no failure.
     BOOL more = finder.FindFile(pattern);
+    if (more)
+        matched = true;
     while (more)
     {
         more = finder.FindNextFile();
         if (finder.IsDots())
             continue;
-        matched = true;
         const CString path = finder.GetFilePath();
         if (recurse && finder.IsDirectory() && !IsLink(AttributesOf(path)))
             ScanPaths(path + kAllFiles, paths, recurse, matched);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include "AfxDialogTestIds.h"
+#include "extension/AfxTestExtension.h"
 
 namespace
 {
@@ -152,6 +153,8 @@ TEST(AfxDialog, ANumberThatDoesNotParseIsToldAndFailsTheExchange)
     CProjectDialog dialog;
     dialog.script = [&](CProjectDialog& d)
     {
+        // Shown, so that the watcher sees the dialog too: it must answer the boxes only.
+        d.ShowWindow(SW_SHOWNORMAL);
         struct Case
         {
             const wchar_t* text;
@@ -222,4 +225,19 @@ TEST(AfxDialog, AModalDialogDestroyedFromOutsideEndsItsLoop)
     CProjectDialog dialog;
     dialog.script = [](CProjectDialog& d) { ::DestroyWindow(d.m_hWnd); };
     EXPECT_EQ(-1, dialog.DoModal());
+}
+
+TEST(AfxDialog, ATemplateOfAnExtensionModuleIsFoundThroughTheResourceChain)
+{
+    // The extension module joined the chain when it was loaded (the shape class lives there).
+    ASSERT_TRUE(ExtIsShape(nullptr) == FALSE);
+    HMODULE extension = ::GetModuleHandleW(L"AfxTestExtension.dll");
+    ASSERT_NE(nullptr, extension);
+    EXPECT_EQ(extension, AfxFindResourceHandle(MAKEINTRESOURCE(IDD_EXT_DIALOG), RT_DIALOG));
+    CDialog dialog(IDD_EXT_DIALOG);
+    ASSERT_TRUE(dialog.Create(IDD_EXT_DIALOG));
+    CString text;
+    dialog.GetDlgItemText(100, text);
+    EXPECT_EQ(CString(L"对话框模板"), text);
+    dialog.DestroyWindow();
 }

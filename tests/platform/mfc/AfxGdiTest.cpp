@@ -107,8 +107,14 @@ TEST(AfxGdi, SelectionSavingAndDrawingMembersPaintWhatTheySay)
         int x, y;
         COLORREF colour;
     };
-    const Pixel pixels[] = {{20, 5, kRed},  {28, 5, kRed},  {20, 13, kRed},  {29, 5, kBlue},
-                            {29, 14, kBlue}, {20, 14, kBlue}, {25, 10, RGB(255, 255, 255)}, {30, 10, RGB(255, 255, 255)}};
+    const Pixel pixels[] = {{20, 5, kRed},
+                            {28, 5, kRed},
+                            {20, 13, kRed},
+                            {29, 5, kBlue},
+                            {29, 14, kBlue},
+                            {20, 14, kBlue},
+                            {25, 10, RGB(255, 255, 255)},
+                            {30, 10, RGB(255, 255, 255)}};
     for (const Pixel& p : pixels)
         EXPECT_EQ(p.colour, dc.GetPixel(p.x, p.y)) << p.x << "," << p.y;
 
@@ -237,19 +243,21 @@ TEST(AfxGdi, MenusLoadFromResourcesAndOwnerDrawnItemsReachTheirMenu)
     EXPECT_FALSE(::IsMenu(loaded));
 
     CMenuHost host;
-    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"菜单", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr,
-                              nullptr));
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"菜单", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200,
+                              nullptr, nullptr));
     kqtest::Activate(host.m_hWnd);
     COwnerMenu owner;
     ASSERT_TRUE(owner.CreatePopupMenu());
     owner.AppendMenu(MF_OWNERDRAW, 401, reinterpret_cast<LPCTSTR>(1));
     owner.AppendMenu(MF_OWNERDRAW, 402, reinterpret_cast<LPCTSTR>(2));
     // Choose the first item with the keyboard once the menu is up, then read the command.
-    host.SetTimer(1, 200, [](HWND, UINT, UINT_PTR id, DWORD) {
-        ::KillTimer(nullptr, id);
-        kqtest::PressKey(VK_DOWN);
-        kqtest::PressKey(VK_RETURN);
-    });
+    host.SetTimer(1, 200,
+                  [](HWND, UINT, UINT_PTR id, DWORD)
+                  {
+                      ::KillTimer(nullptr, id);
+                      kqtest::PressKey(VK_DOWN);
+                      kqtest::PressKey(VK_RETURN);
+                  });
     const CPoint at = kqtest::CentreOf(host.m_hWnd);
     owner.TrackPopupMenu(TPM_LEFTALIGN, at.x, at.y, &host);
     host.KillTimer(1);

@@ -351,7 +351,7 @@ TEST(AfxWindow, SubclassingARealControlFiltersItsMessages)
     EXPECT_TRUE(edit.preSubclassed);
     EXPECT_EQ(&edit, CWnd::FromHandle(hEdit)) << "the permanent object replaces the temporary one";
     EXPECT_FALSE(edit.SubclassWindow(hEdit)) << "bound twice";
-    (void)temporary;
+    EXPECT_EQ(hEdit, temporary->m_hWnd) << "a temporary object that a caller holds stays until idle time";
 
     for (wchar_t ch : std::wstring(L"a1b2中"))
         edit.SendMessage(WM_CHAR, ch, 1);
@@ -407,4 +407,140 @@ TEST(AfxWindow, PictureOfAWindowWithChineseControls)
     EXPECT_EQ(font.m_hObject, button.GetFont()->m_hObject);
     EXPECT_TRUE(kqtest::CaptureWindow(wnd.m_hWnd, kqtest::PictureFolder() + L"AfxWindow.png"));
     wnd.DestroyWindow();
+}
+
+namespace
+{
+/// A static that chooses its own colours (reflected WM_CTLCOLORSTATIC).
+class CColourLabel : public CStatic
+{
+public:
+    CBrush brush{RGB(255, 255, 0)};
+    UINT seenType = 0;
+
+protected:
+    afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor)
+    {
+        seenType = nCtlColor;
+        pDC->SetTextColor(RGB(255, 0, 0));
+        return brush;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColourLabel, CStatic)
+    ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+/// A scroll bar that moves its own thumb (reflected WM_HSCROLL).
+class CSelfScrollBar : public CScrollBar
+{
+protected:
+    afx_msg void HScroll(UINT nSBCode, UINT)
+    {
+        if (nSBCode == SB_LINERIGHT)
+            SetScrollPos(GetScrollPos() + 1);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSelfScrollBar, CScrollBar)
+    ON_WM_HSCROLL_REFLECT()
+END_MESSAGE_MAP()
+
+/// A window that follows the mouse with hover and leave tracking.
+class CTrackingWnd : public CWnd
+{
+public:
+    int hovers = 0;
+    int leaves = 0;
+    CPoint hoverPoint;
+
+protected:
+    afx_msg void OnMouseMove(UINT, CPoint)
+    {
+        TRACKMOUSEEVENT track{sizeof(track), TME_HOVER | TME_LEAVE, m_hWnd, 1};
+        ::TrackMouseEvent(&track);
+    }
+    afx_msg void OnMouseHover(UINT, CPoint point)
+    {
+        ++hovers;
+        hoverPoint = point;
+    }
+    afx_msg void OnMouseLeave() { ++leaves; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTrackingWnd, CWnd)
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEHOVER()
+    ON_WM_MOUSELEAVE()
+END_MESSAGE_MAP()
+} // namespace
+
+TEST(AfxWindow, ColourAndScrollMessagesAreReflectedToTheControl)
+{
+    CTestWnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    CColourLabel label;
+    ASSERT_TRUE(label.Create(L"警告", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 30), &wnd));
+    CClientDC dc(&label);
+    const LRESULT brush = wnd.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.m_hDC),
+                                          reinterpret_cast<LPARAM>(label.m_hWnd));
+    EXPECT_EQ(reinterpret_cast<LRESULT>(label.brush.m_hObject), brush);
+    EXPECT_EQ(static_cast<UINT>(CTLCOLOR_STATIC), label.seenType);
+    EXPECT_EQ(static_cast<COLORREF>(RGB(255, 0, 0)), dc.GetTextColor());
+
+    CSelfScrollBar bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(10, 40, 210, 60), &wnd, 5));
+    bar.SetScrollRange(0, 10);
+    wnd.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), reinterpret_cast<LPARAM>(bar.m_hWnd));
+    EXPECT_EQ(1, bar.GetScrollPos());
+    wnd.DestroyWindow();
+}
+
+TEST(AfxWindow, RealMouseMovesGiveHoverAndLeave)
+{
+    CTrackingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), L"悬停", WS_POPUP | WS_VISIBLE, 200, 200, 100, 80,
+                             nullptr, nullptr));
+    kqtest::Activate(wnd.m_hWnd);
+    kqtest::MoveMouse(CPoint(240, 230));
+    kqtest::MoveMouse(CPoint(250, 240));
+    ASSERT_TRUE(kqtest::PumpUntil([&] { return wnd.hovers > 0; }));
+    EXPECT_EQ(CPoint(50, 40), wnd.hoverPoint) << "client coordinates of the point";
+    kqtest::MoveMouse(CPoint(600, 600));
+    EXPECT_TRUE(kqtest::PumpUntil([&] { return wnd.leaves > 0; }));
+    wnd.DestroyWindow();
+}
+
+TEST(AfxWindow, SetWindowPosTakesThePlacesOfTheZOrder)
+{
+    CTestWnd back;
+    CTestWnd front;
+    ASSERT_TRUE(back.Make());
+    ASSERT_TRUE(front.Make());
+    ASSERT_TRUE(back.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_NE(0, back.GetExStyle() & WS_EX_TOPMOST);
+    ASSERT_TRUE(back.SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(0u, back.GetExStyle() & WS_EX_TOPMOST);
+    ASSERT_TRUE(back.SetWindowPos(&front, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(back.m_hWnd, ::GetWindow(front.m_hWnd, GW_HWNDNEXT)) << "placed right after the given window";
+    back.DestroyWindow();
+    front.DestroyWindow();
+}
+
+TEST(AfxWindow, AnExceptionInPostNcDestroyStopsAtTheWindowProcedure)
+{
+    struct CThrowingEnd : CTestWnd
+    {
+        void PostNcDestroy() override { throw std::runtime_error("结束时出错"); }
+    };
+    kqtest::MessageBoxWatcher boxes;
+    CThrowingEnd wnd;
+    ASSERT_TRUE(wnd.Make());
+    EXPECT_TRUE(wnd.DestroyWindow());
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+    ASSERT_TRUE(kqtest::PumpUntil([&] { return boxes.Count() == 1; }));
+    EXPECT_EQ(L"结束时出错", boxes.Boxes()[0].text);
 }

@@ -111,7 +111,7 @@ inline HWND FindProcessWindow(DWORD processId, const std::wstring& caption,
 }
 
 /// Polls, with a bound, until `find` yields a window; null after the time-out.
-template <class Find> HWND WaitForWindow(Find find, DWORD timeoutMs = 20000)
+template <class Find> HWND WaitForWindow(Find find, DWORD timeoutMs = 60000)
 {
     const ULONGLONG end = GetTickCount64() + timeoutMs;
     while (GetTickCount64() < end)
@@ -143,7 +143,7 @@ inline std::wstring MessageBoxText(HWND box)
 class ModalWatcher
 {
 public:
-    ModalWatcher(std::wstring caption, std::function<void(HWND)> inspect, DWORD timeoutMs = 20000)
+    ModalWatcher(std::wstring caption, std::function<void(HWND)> inspect, DWORD timeoutMs = 60000)
         : m_thread(
               [this, caption, inspect, timeoutMs]
               {

@@ -49,25 +49,6 @@ LRESULT CALLBACK CopyDataSink::Procedure(HWND wnd, UINT message, WPARAM wParam, 
     return DefWindowProcW(wnd, message, wParam, lParam);
 }
 
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
-{
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    while (!done())
-    {
-        const ULONGLONG now = GetTickCount64();
-        if (now >= deadline)
-            return done();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-    return true;
-}
-
 std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::size_t offset)
 {
     std::uint32_t value = 0;

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 struct ReceivedBlock
@@ -46,9 +45,6 @@ private:
     bool m_inSend = false;
     std::vector<ReceivedBlock> m_blocks;
 };
-
-/// Dispatches this thread's messages until `done` holds or `timeoutMs` has passed; returns `done()`.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000);
 
 /// Reads a little-endian 32-bit integer at `offset`.
 std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::size_t offset);

@@ -6,6 +6,7 @@
 #include "CopyDataSink.h"
 
 #include <NoNewBlocks.h>
+#include <UiTest.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ namespace
 using Bytes = std::vector<std::uint8_t>;
 
 const DWORD kPeerAnswerMs = 10000;
+/// A cold start of a second program under the emulator can take seconds.
+const DWORD kPeerStartMs = 30000;
 
 /// The worker process; ended by force only when a test leaves it running.
 class Peer
@@ -96,7 +99,7 @@ TEST(ProcessCommExchange, WorkerShakesHandsWorksAndReports)
     ASSERT_TRUE(peer.Start(sink.Handle(), 7));
 
     // The handshake: type 1, the worker's work identifier, its process id and its hidden window.
-    ASSERT_TRUE(PumpUntil([&] { return !sink.Blocks().empty(); }));
+    ASSERT_TRUE(kqtest::PumpUntil([&] { return !sink.Blocks().empty(); }, kPeerStartMs));
     const Bytes hand = sink.Blocks()[0].bytes;
     ASSERT_EQ(16u, hand.size());
     EXPECT_EQ(1, Int32At(hand, 0));
@@ -143,6 +146,14 @@ TEST(ProcessCommExchange, WorkerShakesHandsWorksAndReports)
     EXPECT_EQ(9, changed.Body().GetSimWorkId());
     EXPECT_EQ(CString(L"D:\\任务\\c.ini"), changed.As<CMessageBoby_WorkResult>().GetSResult());
 
+    // The set-up string's two texts reached the worker through its command line.
+    sink.Blocks().clear();
+    ASSERT_TRUE(SendCommand(mainEnd, CMessageBobyBase::MessageType_DoWork, L"params"));
+    ASSERT_EQ(1u, sink.Blocks().size());
+    Decoded params(sink.Blocks()[0].bytes);
+    ASSERT_TRUE(params.ok);
+    EXPECT_EQ(CString(L"参数一|参数二"), params.As<CMessageBoby_WorkResult>().GetSResult());
+
     ASSERT_TRUE(SendCommand(mainEnd, CMessageBobyBase::MessageType_DoWork, L"quit"));
     EXPECT_EQ(0u, peer.WaitForExit(kPeerAnswerMs)) << "the worker ends, leaving nothing registered";
 }
@@ -155,7 +166,7 @@ TEST(ProcessCommExchange, WorkerSurvivesMutatedBlocks)
     CopyDataSink sink;
     Peer peer;
     ASSERT_TRUE(peer.Start(sink.Handle(), 1));
-    ASSERT_TRUE(PumpUntil([&] { return !sink.Blocks().empty(); }));
+    ASSERT_TRUE(kqtest::PumpUntil([&] { return !sink.Blocks().empty(); }, kPeerStartMs));
     ASSERT_EQ(16u, sink.Blocks()[0].bytes.size());
     const HWND hidden = static_cast<HWND>(LongToHandle(Int32At(sink.Blocks()[0].bytes, 12)));
 

@@ -1,5 +1,6 @@
 // The communication operator within one process: set-up, the handshake, the INI path and what the
 // hidden window does with the blocks that reach it.
+#include <ProcessComm/Dialog_ProcessComm.h>
 #include <ProcessComm/ProcessCommOpr.h>
 #include <KQMemoryManager.h>
 
@@ -181,6 +182,9 @@ TEST_F(ProcessCommOpr, HandshakeNamesThisProcessAndItsHiddenWindow)
     GetWindowThreadProcessId(hidden, &owner);
     EXPECT_EQ(GetCurrentProcessId(), owner);
     EXPECT_FALSE(IsWindowVisible(hidden));
+    CWnd* object = CWnd::FromHandlePermanent(hidden);
+    ASSERT_NE(nullptr, object);
+    EXPECT_TRUE(object->IsKindOf(RUNTIME_CLASS(CDialog_ProcessComm)));
     wchar_t text[32] = {};
     GetWindowTextW(hidden, text, 32);
     EXPECT_STREQ(L"Dialog", text);
@@ -190,7 +194,7 @@ TEST_F(ProcessCommOpr, HandshakeNamesThisProcessAndItsHiddenWindow)
     EXPECT_STREQ(L"取消", text);
 }
 
-TEST_F(ProcessCommOpr, SendingNeedsAPeerThatOwnsItsWindow)
+TEST_F(ProcessCommOpr, SendingNeedsAPeer)
 {
     CMessageBobyInfo message;
     message.SetMessageType(CMessageBobyBase::MessageType_Process);
@@ -200,14 +204,14 @@ TEST_F(ProcessCommOpr, SendingNeedsAPeerThatOwnsItsWindow)
     EXPECT_TRUE(opr.SendMessageW(message)) << "no peer: nothing sent, yet the message was good";
     EXPECT_FALSE(opr.SendMessageW(empty));
 
-    // A window handle that does not belong to the peer's process (a handle reused after the peer
-    // ended) receives nothing.
-    opr.SetClientProcess(m_sink.Handle(), static_cast<int>(GetCurrentProcessId() + 4), L"", 1, L"");
+    // A set-up string that names the broadcast handle reaches no window, not even this top-level sink.
+    ASSERT_EQ(TRUE, opr.SetClientProcess(CString(L"65535::1::a::b")));
     EXPECT_TRUE(opr.SendMessageW(message));
     EXPECT_TRUE(m_sink.Blocks().empty());
 
     opr.SetClientProcess(m_sink.Handle(), static_cast<int>(GetCurrentProcessId()), L"", 1, L"");
     EXPECT_TRUE(opr.SendMessageW(message));
+    EXPECT_FALSE(opr.SendMessageW(empty));
     ASSERT_EQ(1u, m_sink.Blocks().size());
     EXPECT_EQ((Bytes{2, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}), m_sink.Blocks()[0].bytes);
 }

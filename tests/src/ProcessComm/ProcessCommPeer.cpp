@@ -5,7 +5,8 @@
 // Configures its end from the set-up string, shakes hands and then answers: a work command with a
 // progress message and a result (the work identifier it received, and the command's text), a
 // work-identifier change by taking the new identifier and reporting the INI path as a result, and
-// the command "quit" by ending. The exit code is 0 when nothing of the library is left registered.
+// the command "params" with a result that holds the set-up string's two texts joined by "|", and the
+// command "quit" by ending. The exit code is 0 when nothing of the library is left registered.
 #include <ProcessComm/ProcessCommOpr.h>
 #include <KQMemoryManager.h>
 
@@ -45,6 +46,12 @@ void OnDoWork(int workId, const CString& command)
     if (command == L"quit")
     {
         PostQuitMessage(0);
+        return;
+    }
+    if (command == L"params")
+    {
+        Send(CMessageBobyBase::MessageType_WorkResult, workId,
+             g_opr->m_sClientParam1 + L"|" + g_opr->m_sClientParam2);
         return;
     }
     Send(CMessageBobyBase::MessageType_Process, kProgressPos, L"处理中：" + command);

@@ -13,7 +13,8 @@ public:
     /// A popup tooltip window owned by pParentWnd; dwStyle adds TTS_ styles.
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
     /// Adds a tool: the whole window pWnd when lpRectTool is null (nIDTool ignored), else a
-    /// rectangle of pWnd's client area with nIDTool; lpszText may be LPSTR_TEXTCALLBACK.
+    /// rectangle of pWnd's client area with nIDTool; lpszText may be LPSTR_TEXTCALLBACK. The tooltip
+    /// follows the tool window's mouse messages itself (it subclasses the window).
     BOOL AddTool(CWnd* pWnd, LPCTSTR lpszText = LPSTR_TEXTCALLBACK, LPCRECT lpRectTool = nullptr,
                  UINT_PTR nIDTool = 0);
     BOOL AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool = nullptr, UINT_PTR nIDTool = 0);

@@ -142,7 +142,13 @@ public:
         MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
                    bRepaint);
     }
+    /// pWndInsertAfter may be one of wndTop, wndBottom, wndTopMost and wndNoTopMost.
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+    /// The places in the z-order that SetWindowPos takes besides a window.
+    static const CWnd wndTop;
+    static const CWnd wndBottom;
+    static const CWnd wndTopMost;
+    static const CWnd wndNoTopMost;
     BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const
     {
         lpwndpl->length = sizeof(WINDOWPLACEMENT);
@@ -374,6 +380,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    /// The objects that stand for places in the z-order.
+    struct ZOrderTag
+    {
+    };
+    CWnd(ZOrderTag, HWND hWndPlace) : m_hWnd(hWndPlace) {}
+
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
     friend LRESULT AFXAPI AfxCallWndProc(CWnd*, HWND, UINT, WPARAM, LPARAM);
     friend LRESULT CALLBACK AfxCbtFilterHook(int, WPARAM, LPARAM);

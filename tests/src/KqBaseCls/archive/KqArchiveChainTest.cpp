@@ -231,3 +231,40 @@ TEST_F(ArchiveChain, LongChainsAreWalkedWithoutRecursion)
     other.Attach(archive);
     EXPECT_EQ(static_cast<int>(kNodes), other.GetDataLen());
 }
+
+TEST_F(ArchiveChain, RegistersItsNodesAndBuffersUnderItsSourceTag)
+{
+    CKqArchiveBase archive(8);
+    Write(archive, Sequence(20));
+    std::size_t tagged = 0;
+    for (const KQMemoryBlock& block : CKQMemoryManager::Instance()->GetLiveBlocks())
+        if (block.source == ".\\KqBaseCls\\KqArchiveBase")
+            ++tagged;
+    EXPECT_EQ(6u, tagged) << "three nodes and their three buffers";
+    archive.Release();
+    for (const KQMemoryBlock& block : CKQMemoryManager::Instance()->GetLiveBlocks())
+        EXPECT_NE(".\\KqBaseCls\\KqArchiveBase", block.source);
+}
+
+TEST_F(ArchiveChain, NodesRefuseToAdoptOrGiveBackWhileOthersFollow)
+{
+    CKqArchiveBase archive(4);
+    Write(archive, Sequence(6));
+    auto* root = const_cast<CKqArchiveBase::CArchiveNode*>(archive.GetArchiveRootNode());
+    unsigned char* buffer = RecordedCopy({9, 9});
+    EXPECT_FALSE(root->Attach(buffer, 2));
+    EXPECT_FALSE(root->Detach());
+    EXPECT_EQ(Sequence(6), DataOf(archive)) << "nothing changed";
+    FreeBlock(buffer);
+
+    // The last node adopts, and gives back only what it adopted.
+    CKqArchiveBase::CArchiveNode* last = root->GetNextStringNode();
+    EXPECT_FALSE(last->Detach()) << "its own buffer is not a caller's";
+    unsigned char* adopted = RecordedCopy({7, 7, 7});
+    EXPECT_TRUE(last->Attach(adopted, 3));
+    const Bytes written = Sequence(6);
+    EXPECT_EQ(Concat({Bytes(written.begin(), written.begin() + 4), {7, 7, 7}}), DataOf(archive));
+    EXPECT_TRUE(last->Detach());
+    EXPECT_EQ(0, last->GetUseSize());
+    FreeBlock(adopted);
+}

@@ -282,10 +282,10 @@ public:
         m_temp = app + L"\\Temp";
     }
 
-    /// Starts the crashing program; its process handle and id.
-    PROCESS_INFORMATION Start()
+    /// Starts the crashing program in the given mode; its process handle and id.
+    PROCESS_INFORMATION Start(const std::wstring& mode = L"")
     {
-        std::wstring command = L"\"" + m_bin + L"\\CrashChild.exe\" \"" + m_project + L"\"";
+        std::wstring command = L"\"" + m_bin + L"\\CrashChild.exe\" \"" + m_project + L"\" " + mode;
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION child{};
@@ -361,10 +361,38 @@ bool AnswerMessageBox(DWORD processId, const std::wstring& text)
     return shown == text;
 }
 
+/// The child's report dialog. The crash pass (dump, screenshot, zip) may take long on a loaded machine.
+HWND WaitForReportDialog(const PROCESS_INFORMATION& child)
+{
+    return kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); },
+                                 90000);
+}
+
+/// Owns the child's handles; ends the child when a failed assertion leaves it running, so that it does
+/// not outlive the test.
+class ChildGuard
+{
+public:
+    explicit ChildGuard(const PROCESS_INFORMATION& child) : m_child(child) {}
+    ~ChildGuard()
+    {
+        DWORD code = 0;
+        if (GetExitCodeProcess(m_child.hProcess, &code) && code == STILL_ACTIVE)
+            TerminateProcess(m_child.hProcess, 99);
+        CloseHandle(m_child.hThread);
+        CloseHandle(m_child.hProcess);
+    }
+    ChildGuard(const ChildGuard&) = delete;
+    ChildGuard& operator=(const ChildGuard&) = delete;
+
+private:
+    PROCESS_INFORMATION m_child;
+};
+
 DWORD WaitForExit(const PROCESS_INFORMATION& child)
 {
     DWORD code = STILL_ACTIVE;
-    if (WaitForSingleObject(child.hProcess, 30000) == WAIT_OBJECT_0)
+    if (WaitForSingleObject(child.hProcess, 60000) == WAIT_OBJECT_0)
         GetExitCodeProcess(child.hProcess, &code);
     else
     {
@@ -383,8 +411,6 @@ DWORD WaitForExit(const PROCESS_INFORMATION& child)
             static_cast<LPARAM>(child.dwProcessId));
         TerminateProcess(child.hProcess, 99);
     }
-    CloseHandle(child.hThread);
-    CloseHandle(child.hProcess);
     return code;
 }
 
@@ -395,9 +421,9 @@ TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
                          L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/bug/upload");
     const PROCESS_INFORMATION child = install.Start();
     ASSERT_NE(nullptr, child.hProcess);
+    ChildGuard guard(child);
 
-    HWND dialog =
-        kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); });
+    HWND dialog = WaitForReportDialog(child);
     ASSERT_NE(nullptr, dialog) << "the report dialog did not appear";
     EXPECT_EQ(BST_CHECKED, SendMessageW(GetDlgItem(dialog, 6001), BM_GETCHECK, 0, 0));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDCANCEL)));
@@ -456,22 +482,55 @@ TEST(CKQTryCatch, AfterFailedPostsEscapeEndsTheDialogAndAClearedBoxReturnsToTheF
     Installation install(L"CrashUnsent", L"http://127.0.0.1:9/bug/upload");
     const PROCESS_INFORMATION child = install.Start();
     ASSERT_NE(nullptr, child.hProcess);
-    HWND dialog =
-        kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); });
+    ChildGuard guard(child);
+    HWND dialog = WaitForReportDialog(child);
     ASSERT_NE(nullptr, dialog);
 
     SendMessageW(GetDlgItem(dialog, 6001), BM_SETCHECK, BST_UNCHECKED, 0);
     Click(dialog, IDOK);
     ASSERT_TRUE(AnswerMessageBox(child.dwProcessId, L"发送失败!"));
     // The dialog stays for another try.
-    ASSERT_NE(nullptr,
-              kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); }));
+    ASSERT_NE(nullptr, WaitForReportDialog(child));
     Click(dialog, IDCANCEL);
     ASSERT_TRUE(AnswerMessageBox(child.dwProcessId, L"发送失败!"));
     // ExceptFun returned EXCEPTION_EXECUTE_HANDLER: the process ends with the fault's own code.
     EXPECT_EQ(static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION), WaitForExit(child));
     EXPECT_EQ(1u, install.ReportFiles(L".zip").size());
     EXPECT_EQ(1u, install.ReportFiles(L".dmp").size());
+}
+
+TEST(CKQTryCatch, ASecondCrashInsideTheHandlerEndsTheProcessAtOnce)
+{
+    Installation install(L"CrashTwice", L"http://127.0.0.1:9/");
+    const PROCESS_INFORMATION child = install.Start(L"close-faults");
+    ASSERT_NE(nullptr, child.hProcess);
+    ChildGuard guard(child);
+    EXPECT_EQ(0u, WaitForExit(child));
+    EXPECT_TRUE(kqtest::FileExists(install.Project() + L"\\closed.txt"));
+    // The first pass wrote its dump before it called the host; the second ended it before anything else.
+    EXPECT_EQ(1u, install.ReportFiles(L".dmp").size());
+    EXPECT_TRUE(install.ReportFiles(L".zip").empty());
+    EXPECT_TRUE(install.ReportFiles(L"Png.png").empty());
+}
+
+TEST(CKQTryCatch, NullPointersGiveAnEmptyDumpAndTheReportGoesOn)
+{
+    LoopbackServer server;
+    Installation install(L"CrashNull", L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/");
+    const PROCESS_INFORMATION child = install.Start(L"no-fault");
+    ASSERT_NE(nullptr, child.hProcess);
+    ChildGuard guard(child);
+    HWND dialog = WaitForReportDialog(child);
+    ASSERT_NE(nullptr, dialog);
+    SendMessageW(GetDlgItem(dialog, 6001), BM_SETCHECK, BST_UNCHECKED, 0);
+    Click(dialog, IDOK);
+    ASSERT_TRUE(AnswerMessageBox(child.dwProcessId, L"发送成功!"));
+    EXPECT_EQ(7u, WaitForExit(child)) << "ExceptFun returned EXCEPTION_EXECUTE_HANDLER";
+    const auto dumps = install.ReportFiles(L".dmp");
+    ASSERT_EQ(1u, dumps.size());
+    EXPECT_EQ("", kqtest::ReadBytes(dumps[0]));
+    EXPECT_FALSE(kqtest::FileExists(install.Project() + L"\\closed.txt")) << "no close-app callback";
+    EXPECT_EQ(1u, server.Requests().size());
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 // Real hardware faults become CSeException objects on threads that installed the translator, with the
 // faulting scope's destructors run; C++ exceptions, system routines and other threads are left alone.
+// Client code written for the other compiler includes the run time's own declaration first.
+#include <typeinfo>
+
+#include <eh.h>
+
 #include <KqBaseCls/diagnostics/SeException.h>
 
 #include <gtest/gtest.h>
@@ -188,6 +193,13 @@ TEST(CSeException, MessagesForKnownAndUnknownCodesAndBufferSizes)
     EXPECT_TRUE(overflow.GetErrorMessage(message, &help));
     EXPECT_EQ(0u, help);
     EXPECT_EQ(CString(L"Exception STACK_OVERFLOW (0xc00000fd) at address 0x00001234."), message);
+
+    // An address beyond 32 bits is printed whole.
+    EXCEPTION_RECORD high{};
+    high.ExceptionAddress = reinterpret_cast<void*>(0x7FF6A1B2C3D4ull);
+    EXCEPTION_POINTERS highPointers{&high, nullptr};
+    EXPECT_TRUE(CSeException(EXCEPTION_ACCESS_VIOLATION, &highPointers).GetErrorMessage(message));
+    EXPECT_EQ(CString(L"Exception ACCESS_VIOLATION (0xc0000005) at address 0x7ff6a1b2c3d4."), message);
 
     CSeException unknown(0xE0000001, &pointers);
     EXPECT_FALSE(unknown.GetErrorMessage(message));

@@ -131,6 +131,14 @@ TEST_F(IniFileTest, RefusedLinesAndTheNoCheckReader)
     EXPECT_EQ(CString(L"1"), unchecked.GetValueT(L"s", L"\tx"));
     EXPECT_EQ(CString(L"2"), unchecked.GetValueT(L"s", L"中"));
     EXPECT_EQ(CString(), unchecked.GetValueT(L"s", L"missing"));
+
+    // A zero byte is no mark: the line holding only one is dropped, not taken for a comment.
+    folder.Write(L"zero.ini", std::string("[s]\r\n\0abc\r\nk\0=1\r\n", 17));
+    CIniFileEx zero;
+    zero.SetTPath(folder.Path(L"zero.ini").c_str());
+    EXPECT_TRUE(zero.ReadFileNoCheck());
+    EXPECT_EQ(0u, zero.NumKeyComments(std::string("s")));
+    EXPECT_EQ(1u, zero.NumValues(std::string("s")));
 }
 
 TEST_F(IniFileTest, ReadingTwiceAddsToTheDocument)

@@ -50,6 +50,11 @@ TEST_F(KqMfcFunFolders, ChecksFilesAndScansFolders)
     EXPECT_TRUE(KqMfc::Fun::ScanFolder_HasExtendName(Path(L"*.*"), paths, FALSE));
     EXPECT_EQ(3, paths.GetSize()) << "without recursion the folder is listed";
     EXPECT_FALSE(KqMfc::Fun::ScanFolder_HasExtendName(Path(L"*.none"), paths, TRUE));
+    paths.RemoveAll();
+    ASSERT_TRUE(CreateDirectoryW(Path(L"empty"), nullptr));
+    EXPECT_TRUE(KqMfc::Fun::ScanFolder_HasExtendName(Path(L"empty\\*.*"), paths, TRUE))
+        << "an existing empty folder is found, though it lists nothing";
+    EXPECT_EQ(0, paths.GetSize());
 }
 
 TEST_F(KqMfcFunFolders, CreatesNestedFoldersAndSaysWhenItCannot)

@@ -1,5 +1,7 @@
-// Helper process of the safe-file test: opens the document given on the command line and saves new
-// contents over and over until it is killed. Each save alternates between two uniform contents.
+// The program that the safe-file test starts and kills: it opens the document given on the command line and
+// saves new contents over and over until it is killed. Each save alternates between two uniform contents.
+//   SafeSaveChild.exe DOCUMENT EVENT
+// The named event EVENT is set once the document is open and the saving begins.
 #include <KqBaseCls/files/KQSafeFileCtrl.h>
 
 #include <windows.h>

@@ -3,6 +3,7 @@
 
 #include <KqBaseCls/text/StringBuilder.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -68,4 +69,27 @@ TEST(StringBuilder, NonPositiveStepsAndItsOwnTextAreSafe)
     EXPECT_EQ(3 * 64, text.GetLength());
     EXPECT_EQ(CString(L"abcabcabc"), text.Left(9));
     EXPECT_EQ(CString(L"abcabc"), text.Right(6));
+}
+
+TEST(StringBuilder, GrowthBeyondItsRangeFailsAndKeepsTheText)
+{
+    CStringBuilder builder;
+    builder.Append(L"abc", 10);
+    bool raised = false;
+    try
+    {
+        builder.Append(L"0123456789", INT_MAX); // one step past the largest buffer
+    }
+    catch (CMemoryException* error)
+    {
+        raised = true;
+        error->Delete();
+    }
+    EXPECT_TRUE(raised);
+    CString text;
+    builder.GetString(text);
+    EXPECT_EQ(CString(L"abc"), text);
+    builder.Append(L"d", 10);
+    builder.GetString(text);
+    EXPECT_EQ(CString(L"abcd"), text);
 }

@@ -1,0 +1,5 @@
+// Checks of the core services through the staged library.
+#pragma once
+
+/// The name of the first check that fails, or null when all pass.
+const char* FirstFailingCoreService();
