@@ -109,8 +109,8 @@ BOOL CControlsPage::CreatePage(CWnd* shell, const CRect& area, UINT id)
     const COLORREF swatches[] = {RGB(220, 60, 40), RGB(40, 140, 90)};
     for (int i = 0; i < 2; ++i)
     {
-        m_colorButtons[i].Create(L"", WS_CHILD | WS_VISIBLE, CRect(left + i * 70, y, left + i * 70 + 60, y + 28),
-                                 this, 110 + i);
+        m_colorButtons[i].Create(L"", WS_CHILD | WS_VISIBLE,
+                                 CRect(left + i * 70, y, left + i * 70 + 60, y + 28), this, 110 + i);
         m_colorButtons[i].SetColor(swatches[i]);
     }
     m_colorButtons[1].EnableWindow(FALSE);
@@ -125,15 +125,15 @@ BOOL CControlsPage::CreatePage(CWnd* shell, const CRect& area, UINT id)
         DWORD style;
         int width;
     };
-    const TextLook looks[] = {{L"确定", BS_PUSHBUTTON, 70},    {L"按下", BS_PUSHBUTTON, 70},
-                              {L"禁用", BS_PUSHBUTTON, 70},    {L"显示网格", BS_AUTOCHECKBOX, 90},
+    const TextLook looks[] = {{L"确定", BS_PUSHBUTTON, 70},        {L"按下", BS_PUSHBUTTON, 70},
+                              {L"禁用", BS_PUSHBUTTON, 70},        {L"显示网格", BS_AUTOCHECKBOX, 90},
                               {L"单选一", BS_AUTORADIOBUTTON, 80}, {L"单选二", BS_AUTORADIOBUTTON, 80}};
     int x = left;
     for (int i = 0; i < 6; ++i)
     {
         CTextButton& button = m_textButtons[i];
-        button.Create(looks[i].text, WS_CHILD | WS_VISIBLE | looks[i].style, CRect(x, y, x + looks[i].width, y + 26),
-                      this, 120 + i);
+        button.Create(looks[i].text, WS_CHILD | WS_VISIBLE | looks[i].style,
+                      CRect(x, y, x + looks[i].width, y + 26), this, 120 + i);
         button.SetFont(&m_font);
         if (looks[i].style != BS_PUSHBUTTON)
             button.SetTextNormalClr(RGB(40, 40, 40));
@@ -173,18 +173,19 @@ BOOL CControlsPage::CreatePage(CWnd* shell, const CRect& area, UINT id)
     m_tree.SetItemSelect(first, 1);
     m_tree.SetItemSelect(m_tree.GetNextSiblingItem(walls), 1);
 
-    m_image.Create(L"", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(kMargin + 190, y, kMargin + 330, y + 80), this, 141);
+    m_image.Create(L"", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(kMargin + 190, y, kMargin + 330, y + 80),
+                   this, 141);
     m_image.SetImagePath(m_imageFolder + L"\\normal.png", RGB(250, 245, 225));
-    m_colour.Create(L"  255,128,0", WS_CHILD | WS_VISIBLE, CRect(kMargin + 190, y + 90, kMargin + 330, y + 116),
-                    this, 142);
+    m_colour.Create(L"  255,128,0", WS_CHILD | WS_VISIBLE,
+                    CRect(kMargin + 190, y + 90, kMargin + 330, y + 116), this, 142);
     m_colour.SetFont(&m_font);
     m_colour.SetColorInfo(L"255,128,0");
-    m_edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(kMargin + 190, y + 126, kMargin + 330, y + 150),
-                  this, 143);
+    m_edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
+                  CRect(kMargin + 190, y + 126, kMargin + 330, y + 150), this, 143);
     m_edit.SetFont(&m_font);
     m_edit.SetWindowTextW(L"框架梁 KL-1");
-    m_rich.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, CRect(kMargin + 340, boxTop, kMargin + 560, boxTop + 150),
-                  this, 144);
+    m_rich.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE,
+                  CRect(kMargin + 340, boxTop, kMargin + 560, boxTop + 150), this, 144);
     m_rich.SetFont(&m_font);
     m_rich.SetWindowTextW(L"富文本框：右键打开中文菜单（撤销、剪切、复制、粘贴、全选）。");
 

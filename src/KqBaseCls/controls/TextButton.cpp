@@ -224,7 +224,8 @@ void CTextButton::DrawTextW(CDC* dc, const CRect& rect, UINT state)
     const int y = (rect.Height() - extent.cy) / 2;
     if (IsCheckKind() || IsRadioKind())
         x = GetTagRect(dc, rect).right + kCaptionGap;
-    KqGdi::CTextLook look(hdc, StateColour(state, m_clrTextNormal, m_clrTextHover, m_clrTextActive), TRANSPARENT);
+    KqGdi::CTextLook look(hdc, StateColour(state, m_clrTextNormal, m_clrTextHover, m_clrTextActive),
+                          TRANSPARENT);
     ::TextOutW(hdc, x, y, caption.GetString(), caption.GetLength());
 }
 
