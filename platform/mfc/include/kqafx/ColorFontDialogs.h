@@ -1,6 +1,8 @@
 // The colour and font dialogs of the system, with their set-up records open to the caller.
 #pragma once
 
+#include "Wnd.h"
+
 #include <commdlg.h>
 
 /// The system's colour chooser. m_cc may be changed before DoModal.
