@@ -53,7 +53,8 @@ private:
 
 /// Draws an item over and over in every state; after each draw the same pen, brush, font and bitmap
 /// are selected as before.
-void DrawRepeatedly(const std::function<void(DRAWITEMSTRUCT&)>& draw, HWND window, UINT type, ULONG_PTR data = 0)
+void DrawRepeatedly(const std::function<void(DRAWITEMSTRUCT&)>& draw, HWND window, UINT type,
+                    ULONG_PTR data = 0)
 {
     CProbeDC probe;
     const auto before = probe.Selected();
@@ -88,17 +89,23 @@ TEST(PaintingCleanup, ButtonsAndMenusPutBackWhatTheySelectAndFreeWhatTheyRegiste
         ASSERT_TRUE(picture.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 26), &host, 1));
         ASSERT_TRUE(colour.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 30, 120, 56), &host, 2));
         ASSERT_TRUE(swatch.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 60, 120, 86), &host, 3));
-        ASSERT_TRUE(push.Create(L"确定", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 90, 120, 116), &host, 4));
-        ASSERT_TRUE(check.Create(L"勾选", WS_CHILD | WS_VISIBLE | BS_CHECKBOX, CRect(0, 120, 120, 146), &host, 5));
-        ASSERT_TRUE(radio.Create(L"单选", WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON, CRect(0, 150, 120, 176), &host, 6));
-        for (void (CImageButton::*setter)(const CString&) : {&CImageButton::SetNormalImg, &CImageButton::SetHoverImg,
-                                       &CImageButton::SetActiveImg, &CImageButton::SetDisabledImg})
+        ASSERT_TRUE(
+            push.Create(L"确定", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 90, 120, 116), &host, 4));
+        ASSERT_TRUE(
+            check.Create(L"勾选", WS_CHILD | WS_VISIBLE | BS_CHECKBOX, CRect(0, 120, 120, 146), &host, 5));
+        ASSERT_TRUE(
+            radio.Create(L"单选", WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON, CRect(0, 150, 120, 176), &host, 6));
+        for (void (CImageButton::*setter)(const CString&) :
+             {&CImageButton::SetNormalImg, &CImageButton::SetHoverImg, &CImageButton::SetActiveImg,
+              &CImageButton::SetDisabledImg})
             (picture.*setter)(image);
         picture.SetToolTip(L"提示");
         check.SetCheck(1);
         radio.SetCheck(1);
-        for (CButton* button : std::initializer_list<CButton*>{&picture, &colour, &swatch, &push, &check, &radio})
-            DrawRepeatedly([button](DRAWITEMSTRUCT& item) { button->DrawItem(&item); }, button->m_hWnd, ODT_BUTTON);
+        for (CButton* button :
+             std::initializer_list<CButton*>{&picture, &colour, &swatch, &push, &check, &radio})
+            DrawRepeatedly([button](DRAWITEMSTRUCT& item) { button->DrawItem(&item); }, button->m_hWnd,
+                           ODT_BUTTON);
 
         CMenuEx menu;
         ASSERT_TRUE(menu.CreatePopupMenu());
