@@ -280,14 +280,14 @@ std::wstring TextOf(HWND hWnd)
     return text;
 }
 
-/// The message text of a message box: its static control that is not an icon.
-std::wstring MessageText(HWND box)
+} // namespace
+
+std::wstring MessageBoxText(HWND box)
 {
-    constexpr int kMessageBoxTextId = 0xFFFF;
+    constexpr int kMessageBoxTextId = 0xFFFF; // the message's static control, apart from the icon
     HWND text = ::GetDlgItem(box, kMessageBoxTextId);
     return text != nullptr ? TextOf(text) : std::wstring();
 }
-} // namespace
 
 void MessageBoxWatcher::Watch()
 {
@@ -305,7 +305,7 @@ void MessageBoxWatcher::Watch()
                     known = known || answered == box;
                 if (!known)
                 {
-                    m_boxes.push_back(Box{TextOf(box), MessageText(box), ::GetWindow(box, GW_OWNER)});
+                    m_boxes.push_back(Box{TextOf(box), MessageBoxText(box), ::GetWindow(box, GW_OWNER)});
                     m_answered.push_back(box);
                 }
             }

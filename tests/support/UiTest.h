@@ -38,6 +38,9 @@ bool CaptureScreen(const std::wstring& pngPath);
 /// The folder beside the test program where pictures go (made on first use), ending in a backslash.
 std::wstring PictureFolder();
 
+/// The message of a message box, of this process or another; empty when the window has none.
+std::wstring MessageBoxText(HWND box);
+
 /// Watches this process for message boxes from a thread of its own: records the caption, the text
 /// and the owner of each, then answers it by pressing the button `answer` (IDOK by default). It
 /// looks at the system's dialog boxes only (class #32770 with the system's window procedure), so

@@ -1,8 +1,9 @@
-// Helpers of the core-class tests: a private temporary folder, whole-file reads and writes, and a capture
+// Helpers of the core-class tests: the shared scratch folder, whole-file reads and writes, and a capture
 // of the diagnostic lines printed while it lives.
 #pragma once
 
 #include <KqError.h>
+#include <ScratchFolder.h>
 
 #include <windows.h>
 
@@ -14,52 +15,6 @@
 
 namespace kqtest
 {
-
-/// A new empty folder under the temporary folder, removed with everything in it at the end of the scope.
-class TempFolder
-{
-public:
-    explicit TempFolder(const wchar_t* name)
-    {
-        wchar_t base[MAX_PATH];
-        GetTempPathW(MAX_PATH, base);
-        m_path = std::wstring(base) + name + L"_" + std::to_wstring(GetCurrentProcessId());
-        Remove(m_path);
-        CreateDirectoryW(m_path.c_str(), nullptr);
-    }
-    ~TempFolder() { Remove(m_path); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::wstring& Path() const { return m_path; }
-    std::wstring operator/(const std::wstring& name) const { return m_path + L"\\" + name; }
-
-private:
-    static void Remove(const std::wstring& path)
-    {
-        WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE)
-        {
-            do
-            {
-                const std::wstring name = found.cFileName;
-                if (name == L"." || name == L"..")
-                    continue;
-                const std::wstring child = path + L"\\" + name;
-                SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    Remove(child);
-                else
-                    DeleteFileW(child.c_str());
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryW(path.c_str());
-    }
-
-    std::wstring m_path;
-};
 
 inline std::string ReadBytes(const std::wstring& path)
 {

@@ -6,6 +6,8 @@
 #include "../CoreTestHelpers.h"
 #include "../UiTestHelpers.h"
 
+#include <gdiplus.h>
+
 #include <gtest/gtest.h>
 #include <unzip.h>
 
@@ -19,8 +21,6 @@
 
 namespace
 {
-
-using kqtest::TempFolder;
 
 /// One request as the server received it.
 struct Request
@@ -257,12 +257,12 @@ void WriteProfile(const std::wstring& file, const wchar_t* section, const wchar_
 class Installation
 {
 public:
-    explicit Installation(const wchar_t* name, const std::wstring& url) : m_root(name)
+    explicit Installation(const std::wstring& url)
     {
-        const std::wstring app = m_root / L"App";
+        const std::wstring app = m_root.Path(L"App");
         m_sys = app + L"\\sys";
         m_bin = m_sys + L"\\bin";
-        m_project = m_root / L"project";
+        m_project = m_root.Path(L"project");
         for (const std::wstring& folder : {app, m_sys, m_bin, m_project})
             CreateDirectoryW(folder.c_str(), nullptr);
         WIN32_FIND_DATAW found;
@@ -312,7 +312,7 @@ public:
     const std::wstring& Project() const { return m_project; }
 
 private:
-    TempFolder m_root;
+    ScratchFolder m_root;
     std::wstring m_sys, m_bin, m_project, m_temp;
 };
 
@@ -417,8 +417,7 @@ DWORD WaitForExit(const PROCESS_INFORMATION& child)
 TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
 {
     LoopbackServer server;
-    Installation install(L"CrashSent",
-                         L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/bug/upload");
+    Installation install(L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/bug/upload");
     const PROCESS_INFORMATION child = install.Start();
     ASSERT_NE(nullptr, child.hProcess);
     ChildGuard guard(child);
@@ -427,7 +426,7 @@ TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
     ASSERT_NE(nullptr, dialog) << "the report dialog did not appear";
     EXPECT_EQ(BST_CHECKED, SendMessageW(GetDlgItem(dialog, 6001), BM_GETCHECK, 0, 0));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDCANCEL)));
-    EXPECT_TRUE(kqtest::SaveWindowShot(dialog, kqtest::ShotPath(L"CrashReportDialog.png")));
+    EXPECT_TRUE(kqtest::CaptureWindow(dialog, kqtest::PictureFolder() + L"CrashReportDialog.png"));
     EXPECT_TRUE(kqtest::FileExists(install.Project() + L"\\closed.txt")) << "the host closed its work";
 
     Click(dialog, IDOK);
@@ -464,7 +463,7 @@ TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
     EXPECT_EQ("LINE 0,0 100,100\r\n", entries.at("CurCMD.log"));
     ASSERT_GE(dump.size(), 32u);
     EXPECT_EQ("MDMP", dump.substr(0, 4));
-    kqtest::WriteBytes(kqtest::ShotPath(L"CrashReportScreen.png"), png);
+    kqtest::WriteBytes(kqtest::PictureFolder() + L"CrashReportScreen.png", png);
     // The child's focused window spans x 100 to 500 and y 100 to 300 on the screen: the red outline runs
     // four pixels outside its left edge.
     const DecodedPng decoded = DecodePng(png, 96, 200);
@@ -479,7 +478,7 @@ TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
 TEST(CKQTryCatch, AfterFailedPostsEscapeEndsTheDialogAndAClearedBoxReturnsToTheFilter)
 {
     // Nothing listens on the discard port of the loopback address: every post fails.
-    Installation install(L"CrashUnsent", L"http://127.0.0.1:9/bug/upload");
+    Installation install(L"http://127.0.0.1:9/bug/upload");
     const PROCESS_INFORMATION child = install.Start();
     ASSERT_NE(nullptr, child.hProcess);
     ChildGuard guard(child);
@@ -501,7 +500,7 @@ TEST(CKQTryCatch, AfterFailedPostsEscapeEndsTheDialogAndAClearedBoxReturnsToTheF
 
 TEST(CKQTryCatch, ASecondCrashInsideTheHandlerEndsTheProcessAtOnce)
 {
-    Installation install(L"CrashTwice", L"http://127.0.0.1:9/");
+    Installation install(L"http://127.0.0.1:9/");
     const PROCESS_INFORMATION child = install.Start(L"close-faults");
     ASSERT_NE(nullptr, child.hProcess);
     ChildGuard guard(child);
@@ -516,7 +515,7 @@ TEST(CKQTryCatch, ASecondCrashInsideTheHandlerEndsTheProcessAtOnce)
 TEST(CKQTryCatch, NullPointersGiveAnEmptyDumpAndTheReportGoesOn)
 {
     LoopbackServer server;
-    Installation install(L"CrashNull", L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/");
+    Installation install(L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/");
     const PROCESS_INFORMATION child = install.Start(L"no-fault");
     ASSERT_NE(nullptr, child.hProcess);
     ChildGuard guard(child);

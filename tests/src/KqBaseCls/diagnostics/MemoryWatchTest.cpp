@@ -98,15 +98,15 @@ TEST(CKQMemoryWatch, TheDialogFollowsTheLinesAndShowsTheFigures)
     std::vector<std::wstring> texts;
     size_t linesBeforeDialog = 0;
     {
-        kqtest::ModalWatcher watcher(
-            kCaption,
-            [&](HWND dialog)
-            {
-                linesBeforeDialog = ReportLines(capture, L"shown").size();
-                for (int id = 7000; id <= 7005; ++id)
-                    texts.push_back(kqtest::ItemText(dialog, id));
-                EXPECT_TRUE(kqtest::SaveWindowShot(dialog, kqtest::ShotPath(L"MemoryWatchDialog.png")));
-            });
+        kqtest::ModalWatcher watcher(kCaption,
+                                     [&](HWND dialog)
+                                     {
+                                         linesBeforeDialog = ReportLines(capture, L"shown").size();
+                                         for (int id = 7000; id <= 7005; ++id)
+                                             texts.push_back(kqtest::ItemText(dialog, id));
+                                         EXPECT_TRUE(kqtest::CaptureWindow(
+                                             dialog, kqtest::PictureFolder() + L"MemoryWatchDialog.png"));
+                                     });
         std::unique_ptr<Growth> growth;
         {
             kqcommon::CKQMemoryWatch watch(L"shown", 1, 0);
