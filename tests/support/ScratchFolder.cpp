@@ -1,5 +1,7 @@
 #include "ScratchFolder.h"
 
+#include "FileBytes.h"
+
 #include <windows.h>
 #include <cstdio>
 
@@ -54,23 +56,10 @@ std::wstring ScratchFolder::Path(const std::wstring& name) const
 
 void ScratchFolder::Write(const std::wstring& name, const std::string& bytes) const
 {
-    if (FILE* out = _wfopen(Path(name).c_str(), L"wb"))
-    {
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
-    }
+    kqtest::WriteBytes(Path(name), bytes);
 }
 
 std::string ScratchFolder::Read(const std::wstring& name) const
 {
-    std::string bytes;
-    if (FILE* in = _wfopen(Path(name).c_str(), L"rb"))
-    {
-        char buffer[4096];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-            bytes.append(buffer, got);
-        std::fclose(in);
-    }
-    return bytes;
+    return kqtest::ReadBytes(Path(name));
 }

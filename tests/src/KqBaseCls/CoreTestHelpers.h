@@ -3,36 +3,17 @@
 #pragma once
 
 #include <KqError.h>
+#include <FileBytes.h>
 #include <ScratchFolder.h>
 
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace kqtest
 {
-
-inline std::string ReadBytes(const std::wstring& path)
-{
-    std::ifstream in(path.c_str(), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::wstring& path, const std::string& bytes)
-{
-    std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline bool FileExists(const std::wstring& path)
-{
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 /// A profile value as the system's own profile functions read it.
 inline std::wstring ProfileValue(const std::wstring& file, const wchar_t* section, const wchar_t* key)
