@@ -114,6 +114,23 @@ bool Activate(HWND hWnd)
     return PumpUntil([&] { return ::GetForegroundWindow() == hWnd || ::GetActiveWindow() == hWnd; }, 2000);
 }
 
+std::string ClipboardAnsiText()
+{
+    std::string text;
+    if (!::OpenClipboard(nullptr))
+        return text;
+    if (HGLOBAL block = ::GetClipboardData(CF_TEXT))
+    {
+        if (const char* data = static_cast<const char*>(::GlobalLock(block)))
+        {
+            text = data;
+            ::GlobalUnlock(block);
+        }
+    }
+    ::CloseClipboard();
+    return text;
+}
+
 namespace
 {
 /// GDI+ for the life of the test program.

@@ -31,6 +31,9 @@ void TypeText(const std::wstring& text);
 /// Brings a top-level window to the foreground and gives it the keyboard focus; TRUE when it has it.
 bool Activate(HWND hWnd);
 
+/// The clipboard's CF_TEXT bytes as another program reads them; empty when there are none.
+std::string ClipboardAnsiText();
+
 /// Saves a picture of the window (with its frame) as a PNG file; false on failure.
 bool CaptureWindow(HWND hWnd, const std::wstring& pngPath);
 /// Saves a picture of the whole screen as a PNG file; false on failure.
