@@ -2,6 +2,8 @@
 // and a document that is whole, old or new, whenever the saving process is killed.
 #include "../CoreTestHelpers.h"
 
+#include <ChildProcess.h>
+
 #include <KqBaseCls/files/KQSafeFileCtrl.h>
 
 #include <gtest/gtest.h>
@@ -177,14 +179,6 @@ bool IsWhole(const std::string& bytes, char* which)
     return true;
 }
 
-std::wstring ProgramFolder()
-{
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    return folder.substr(0, folder.rfind(L'\\'));
-}
-
 TEST(CKQSafeFileCtrl, KillingTheSavingProcessAtAnyMomentLeavesTheOldOrTheNewDocument)
 {
     ScratchFolder folder;
@@ -198,21 +192,14 @@ TEST(CKQSafeFileCtrl, KillingTheSavingProcessAtAnyMomentLeavesTheOldOrTheNewDocu
     for (int round = 0; round < 24; ++round)
     {
         ResetEvent(started);
-        std::wstring command =
-            L"\"" + ProgramFolder() + L"\\SafeSaveChild.exe\" \"" + document + L"\" " + eventName;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION child{};
-        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &startup, &child));
+        kqtest::ChildProcess child;
+        ASSERT_TRUE(child.Start(L"\"" + kqtest::ProgramFolder() + L"\\SafeSaveChild.exe\" \"" + document +
+                                L"\" " + eventName));
         // The child saves in a loop once it has opened the document; kill it somewhere in the middle of that.
-        const HANDLE either[] = {started, child.hProcess};
+        const HANDLE either[] = {started, child.Handle()};
         ASSERT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(2, either, FALSE, 30000)) << "round " << round;
-        if (WaitForSingleObject(child.hProcess, moment(random)) == WAIT_TIMEOUT)
-            TerminateProcess(child.hProcess, 1);
-        WaitForSingleObject(child.hProcess, INFINITE);
-        CloseHandle(child.hThread);
-        CloseHandle(child.hProcess);
+        if (child.WaitForExit(moment(random)) == STILL_ACTIVE)
+            child.Terminate(1);
 
         char before = 0;
         ASSERT_TRUE(IsWhole(ReadBytes(document), &before)) << "round " << round << ": the document itself";
