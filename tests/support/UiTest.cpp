@@ -1,5 +1,8 @@
 // Helpers for tests that drive real windows.
 #include "UiTest.h"
+
+#include "ChildProcess.h"
+
 #include <gdiplus.h>
 #include <memory>
 
@@ -222,10 +225,7 @@ bool CaptureScreen(const std::wstring& pngPath)
 
 std::wstring PictureFolder()
 {
-    wchar_t path[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder = folder.substr(0, folder.find_last_of(L'\\') + 1) + L"pictures\\";
+    const std::wstring folder = ProgramFolder() + L"\\pictures\\";
     ::CreateDirectoryW(folder.c_str(), nullptr);
     return folder;
 }
