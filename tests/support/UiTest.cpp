@@ -230,6 +230,94 @@ std::wstring PictureFolder()
     return folder;
 }
 
+// --- windows of this process or another
+
+HWND FindProcessWindow(DWORD processId, const std::wstring& caption, const wchar_t* className)
+{
+    struct Search
+    {
+        DWORD processId;
+        const std::wstring* caption;
+        const wchar_t* className;
+        HWND found;
+    } search{processId, &caption, className, nullptr};
+    ::EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL
+        {
+            auto* s = reinterpret_cast<Search*>(param);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(window, &owner);
+            wchar_t text[256] = {};
+            ::GetWindowTextW(window, text, 256);
+            wchar_t cls[64] = {};
+            ::GetClassNameW(window, cls, 64);
+            const bool named = s->caption->empty() ? std::wstring(cls) == L"#32770" : *s->caption == text;
+            if (owner == s->processId && ::IsWindowVisible(window) && named &&
+                (!s->className || std::wstring(cls) == s->className))
+            {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForWindow(const std::function<HWND()>& find, DWORD timeoutMs)
+{
+    constexpr DWORD kPollMs = 20;
+    const ULONGLONG end = ::GetTickCount64() + timeoutMs;
+    while (::GetTickCount64() < end)
+    {
+        if (HWND window = find())
+            return window;
+        ::Sleep(kPollMs);
+    }
+    return nullptr;
+}
+
+std::wstring ItemText(HWND dialog, int id)
+{
+    wchar_t text[512] = {};
+    ::GetDlgItemTextW(dialog, id, text, 512);
+    return text;
+}
+
+ModalWatcher::ModalWatcher(std::wstring caption, std::function<void(HWND)> inspect, DWORD timeoutMs)
+    : m_thread(
+          [this, caption, inspect, timeoutMs]
+          {
+              HWND window = WaitForWindow([&] { return FindProcessWindow(::GetCurrentProcessId(), caption); },
+                                          timeoutMs);
+              if (!window)
+                  return;
+              m_found = true;
+              if (inspect)
+                  inspect(window);
+              ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
+          })
+{
+}
+
+ModalWatcher::~ModalWatcher()
+{
+    Join();
+}
+
+void ModalWatcher::Join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool ModalWatcher::Found()
+{
+    Join();
+    return m_found;
+}
+
 // --- message boxes
 
 MessageBoxWatcher::MessageBoxWatcher(int answer) : m_answer(answer), m_thread([this] { Watch(); }) {}

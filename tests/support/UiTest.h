@@ -44,6 +44,34 @@ std::wstring PictureFolder();
 /// The message of a message box, of this process or another; empty when the window has none.
 std::wstring MessageBoxText(HWND box);
 
+/// A visible top-level window of the process whose caption is `caption` (with an empty caption: any
+/// dialog-class window, such as a message box) and, when `className` is given, of that class; or null.
+HWND FindProcessWindow(DWORD processId, const std::wstring& caption, const wchar_t* className = nullptr);
+/// Polls, with a bound, until `find` yields a window; null after the time-out.
+HWND WaitForWindow(const std::function<HWND()>& find, DWORD timeoutMs = 60000);
+/// The text of a dialog's control.
+std::wstring ItemText(HWND dialog, int id);
+
+/// Answers the first modal window of this process with the given caption, the program's own dialogs
+/// included, on a thread of its own: when the window appears it calls inspect with it (on the watcher
+/// thread), then clicks its OK button. Found() tells whether it came within the time-out; the destructor
+/// waits for the watcher.
+class ModalWatcher
+{
+public:
+    ModalWatcher(std::wstring caption, std::function<void(HWND)> inspect, DWORD timeoutMs = 60000);
+    ~ModalWatcher();
+    ModalWatcher(const ModalWatcher&) = delete;
+    ModalWatcher& operator=(const ModalWatcher&) = delete;
+
+    void Join();
+    bool Found();
+
+private:
+    bool m_found = false;
+    std::thread m_thread;
+};
+
 /// Watches this process for message boxes from a thread of its own: records the caption, the text
 /// and the owner of each, then answers it by pressing the button `answer` (IDOK by default). It
 /// looks at the system's dialog boxes only (class #32770 with the system's window procedure), so

@@ -4,7 +4,7 @@
 #include <winsock2.h>
 
 #include "../CoreTestHelpers.h"
-#include "../UiTestHelpers.h"
+#include <UiTest.h>
 
 #include <ChildProcess.h>
 

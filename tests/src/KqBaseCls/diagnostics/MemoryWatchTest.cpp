@@ -1,7 +1,7 @@
 // The memory watch reports the growth over a scope in diagnostic lines and, unless told not to, in its
 // result dialog, whose figures and look are checked on the real window.
 #include "../CoreTestHelpers.h"
-#include "../UiTestHelpers.h"
+#include <UiTest.h>
 
 #include <KqBaseCls/diagnostics/Dialog_MemoryWatch.h>
 #include <KqBaseCls/diagnostics/KQMemoryWatch.h>
