@@ -1,5 +1,8 @@
 #include "DemoPages.h"
 
+#include "FolderBarPage.h"
+#include "GridPage.h"
+#include "LayoutPage.h"
 #include "ProcessCommPage.h"
 
 #include <array>
@@ -12,8 +15,11 @@ template <class Page> std::unique_ptr<CDemoPage> Make()
 }
 
 // Add a page here.
-const std::array<DemoPageEntry, 1> kPages = {{
+const std::array<DemoPageEntry, 4> kPages = {{
     {L"进程通信", L"processcomm", &Make<CProcessCommPage>},
+    {L"文件夹栏", L"folderbar", &Make<CFolderBarPage>},
+    {L"窗口布局", L"layout", &Make<CLayoutPage>},
+    {L"表格", L"grid", &Make<CGridPage>},
 }};
 } // namespace
 

@@ -2,3 +2,5 @@
 // own header, included here with one line.
 #pragma once
 #include "DiagnosticDialogsRes.h"
+#include "FolderBarRes.h"
+#include "ControlImagesRes.h"

@@ -12,6 +12,7 @@
 #include "kqafx/Dc.h"
 #include "kqafx/Menu.h"
 #include "kqafx/Dialog.h"
+#include "kqafx/View.h"
 #include "kqafx/Controls.h"
 #include "kqafx/WinApp.h"
 #include "afxmsg_.h"

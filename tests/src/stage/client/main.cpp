@@ -34,6 +34,10 @@ int main(int argc, char**)
     CString text;
     if (!loaded || !copy.ReadData(text) || text != L"工程量清单")
         return 1;
+    // The Excel class links, copies included, without Excel being there.
+    CKqExcelOpr excel;
+    CKqExcelOpr excelCopy(excel);
+    excelCopy.ReleaseExcel();
     std::printf("%d %s\n", archive.GetDataLen(), kqcommon::IsNumeric(L"12.5") ? "numeric" : "text");
     return KqMfc::Fun::GetAppPath().IsEmpty() ? 1 : 0;
 }

@@ -1,0 +1,36 @@
+#include "excel/ExcelWorkbook.h"
+
+LPDISPATCH _Workbook::GetWorksheets()
+{
+    LPDISPATCH result = nullptr;
+    InvokeHelper(kqexcel::MemberId(*this, L"Worksheets"), DISPATCH_PROPERTYGET, VT_DISPATCH, &result,
+                 nullptr);
+    return result;
+}
+
+long _Workbook::GetFileFormat()
+{
+    long result = 0;
+    InvokeHelper(kqexcel::MemberId(*this, L"FileFormat"), DISPATCH_PROPERTYGET, VT_I4, &result, nullptr);
+    return result;
+}
+
+void _Workbook::SaveAs(const VARIANT& Filename, const VARIANT& FileFormat, const VARIANT& Password,
+                       const VARIANT& WriteResPassword, const VARIANT& ReadOnlyRecommended,
+                       const VARIANT& CreateBackup, long AccessMode, const VARIANT& ConflictResolution,
+                       const VARIANT& AddToMru, const VARIANT& TextCodepage, const VARIANT& TextVisualLayout,
+                       const VARIANT& Local)
+{
+    static const BYTE parms[] = VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_I4
+        VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT;
+    InvokeHelper(kqexcel::MemberId(*this, L"SaveAs"), DISPATCH_METHOD, VT_EMPTY, nullptr, parms, &Filename,
+                 &FileFormat, &Password, &WriteResPassword, &ReadOnlyRecommended, &CreateBackup, AccessMode,
+                 &ConflictResolution, &AddToMru, &TextCodepage, &TextVisualLayout, &Local);
+}
+
+void _Workbook::Close(const VARIANT& SaveChanges, const VARIANT& Filename, const VARIANT& RouteWorkbook)
+{
+    static const BYTE parms[] = VTS_VARIANT VTS_VARIANT VTS_VARIANT;
+    InvokeHelper(kqexcel::MemberId(*this, L"Close"), DISPATCH_METHOD, VT_EMPTY, nullptr, parms, &SaveChanges,
+                 &Filename, &RouteWorkbook);
+}

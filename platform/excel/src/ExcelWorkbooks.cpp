@@ -1,0 +1,14 @@
+#include "excel/ExcelWorkbooks.h"
+
+LPDISPATCH Workbooks::Add(const VARIANT& Template)
+{
+    static const BYTE parms[] = VTS_VARIANT;
+    LPDISPATCH result = nullptr;
+    InvokeHelper(kqexcel::MemberId(*this, L"Add"), DISPATCH_METHOD, VT_DISPATCH, &result, parms, &Template);
+    return result;
+}
+
+void Workbooks::Close()
+{
+    InvokeHelper(kqexcel::MemberId(*this, L"Close"), DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr);
+}

@@ -1,0 +1,27 @@
+#include "excel/ExcelWorksheets.h"
+
+long Worksheets::GetCount()
+{
+    long result = 0;
+    InvokeHelper(kqexcel::MemberId(*this, L"Count"), DISPATCH_PROPERTYGET, VT_I4, &result, nullptr);
+    return result;
+}
+
+LPDISPATCH Worksheets::GetItem(const VARIANT& Index)
+{
+    static const BYTE parms[] = VTS_VARIANT;
+    LPDISPATCH result = nullptr;
+    InvokeHelper(kqexcel::MemberId(*this, L"Item"), DISPATCH_PROPERTYGET, VT_DISPATCH, &result, parms,
+                 &Index);
+    return result;
+}
+
+LPDISPATCH Worksheets::Add(const VARIANT& Before, const VARIANT& After, const VARIANT& Count,
+                           const VARIANT& Type)
+{
+    static const BYTE parms[] = VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT;
+    LPDISPATCH result = nullptr;
+    InvokeHelper(kqexcel::MemberId(*this, L"Add"), DISPATCH_METHOD, VT_DISPATCH, &result, parms, &Before,
+                 &After, &Count, &Type);
+    return result;
+}

@@ -1,0 +1,162 @@
+// Bitmap files: well-formed files of each depth become blocks the system accepts, and damaged files are
+// refused before any size they state is used.
+#include <UGBitmapFile.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace
+{
+template <class T> void Put(std::vector<BYTE>& out, size_t at, T value)
+{
+    std::memcpy(out.data() + at, &value, sizeof value);
+}
+
+// A bottom-up bitmap file laid out by hand: 14-byte file header, 40-byte info header, `colours`
+// table entries, then rows padded to four bytes, each pixel byte set to `fill`.
+std::vector<BYTE> MakeFile(int width, int height, int bits, int colours, BYTE fill = 0x5A)
+{
+    const size_t stride = (width * bits + 31) / 32 * 4;
+    const size_t offBits = 14 + 40 + colours * 4;
+    std::vector<BYTE> file(offBits + stride * height, fill);
+    file[0] = 'B';
+    file[1] = 'M';
+    Put<DWORD>(file, 2, static_cast<DWORD>(file.size()));
+    Put<DWORD>(file, 6, 0);
+    Put<DWORD>(file, 10, static_cast<DWORD>(offBits));
+    Put<DWORD>(file, 14, 40);
+    Put<LONG>(file, 18, width);
+    Put<LONG>(file, 22, height);
+    Put<WORD>(file, 26, 1);
+    Put<WORD>(file, 28, static_cast<WORD>(bits));
+    Put<DWORD>(file, 30, BI_RGB);
+    Put<DWORD>(file, 34, 0);
+    Put<LONG>(file, 38, 2835);
+    Put<LONG>(file, 42, 2835);
+    Put<DWORD>(file, 46, bits < 16 && colours < (1 << bits) ? colours : 0);
+    Put<DWORD>(file, 50, 0);
+    for (int i = 0; i < colours; ++i)
+        Put<DWORD>(file, 54 + i * 4, 0x00102030u + i);
+    return file;
+}
+
+// The system makes a bitmap of the stated size from the blocks.
+bool SystemAccepts(const UGBitmapFile& bmp)
+{
+    HDC dc = GetDC(nullptr);
+    HBITMAP made = CreateDIBitmap(dc, &bmp.Header(), CBM_INIT, bmp.bits.data(), bmp.Info(), DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+    BITMAP info{};
+    const bool ok = made && GetObjectW(made, sizeof info, &info) && info.bmWidth == bmp.Header().biWidth;
+    if (made)
+        DeleteObject(made);
+    return ok;
+}
+} // namespace
+
+TEST(UGBitmapFile, ReadsEachDepthWithItsColourTable)
+{
+    struct Case
+    {
+        int bits, colours;
+        size_t tableBytes;
+    };
+    const Case cases[] = {{1, 2, 8}, {4, 16, 64}, {8, 256, 1024}, {8, 3, 12}, {24, 0, 0}, {32, 0, 0}};
+    for (const Case& c : cases)
+    {
+        const std::vector<BYTE> file = MakeFile(5, 3, c.bits, c.colours);
+        UGBitmapFile bmp;
+        ASSERT_TRUE(bmp.Parse(file.data(), file.size())) << c.bits << " bits";
+        EXPECT_EQ(40 + std::max<size_t>(c.tableBytes, 4), bmp.info.size()) << c.bits << " bits";
+        if (c.colours)
+        {
+            DWORD last;
+            std::memcpy(&last, bmp.info.data() + 40 + (c.colours - 1) * 4, 4);
+            EXPECT_EQ(0x00102030u + c.colours - 1, last) << "the table is read from the file";
+            EXPECT_EQ(static_cast<DWORD>(c.colours), bmp.Header().biClrUsed);
+        }
+        EXPECT_EQ((5 * c.bits + 31) / 32 * 4 * 3u, bmp.bits.size());
+        EXPECT_TRUE(SystemAccepts(bmp)) << c.bits << " bits";
+    }
+}
+
+TEST(UGBitmapFile, RefusesDamagedFiles)
+{
+    const std::vector<BYTE> good = MakeFile(4, 4, 8, 256);
+    struct Damage
+    {
+        const char* what;
+        size_t at;
+        DWORD value;
+        int width;
+    };
+    const Damage damages[] = {
+        {"signature", 0, 0x4D41, 2},
+        {"pixel offset past the end", 10, 0xFFFFFF00u, 4},
+        {"pixel offset inside table", 10, 60, 4},
+        {"header size", 14, 12, 4},
+        {"huge width", 18, 0x7FFFFFFF, 4},
+        {"negative width", 18, 0xFFFFFFFF, 4},
+        {"zero height", 22, 0, 4},
+        {"planes", 26, 2, 2},
+        {"depth", 28, 7, 2},
+        {"compression", 30, BI_RLE8, 4},
+        {"more colours than the depth", 46, 257, 4},
+    };
+    for (const Damage& d : damages)
+    {
+        std::vector<BYTE> file = good;
+        std::memcpy(file.data() + d.at, &d.value, d.width);
+        UGBitmapFile bmp;
+        EXPECT_FALSE(bmp.Parse(file.data(), file.size())) << d.what;
+        EXPECT_TRUE(bmp.info.empty() && bmp.bits.empty()) << d.what;
+    }
+    for (size_t cut : {size_t{0}, size_t{13}, size_t{53}, size_t{54 + 1000}, good.size() - 1})
+    {
+        UGBitmapFile bmp;
+        EXPECT_FALSE(bmp.Parse(good.data(), cut)) << "cut at " << cut;
+    }
+}
+
+// Seeded random damage, bounded in count: every file is either refused or yields blocks that match
+// its header, and the system takes them without fault.
+TEST(UGBitmapFile, SurvivesMutatedFiles)
+{
+    std::mt19937 random(3106);
+    const std::vector<std::vector<BYTE>> seeds = {MakeFile(7, 5, 1, 2), MakeFile(6, 6, 4, 5),
+                                                  MakeFile(9, 4, 8, 256), MakeFile(3, 7, 24, 0),
+                                                  MakeFile(2, 2, 32, 0)};
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round)
+    {
+        std::vector<BYTE> file = seeds[round % seeds.size()];
+        const int edits = 1 + random() % 4;
+        for (int e = 0; e < edits; ++e)
+            file[random() % std::min<size_t>(file.size(), 70)] = static_cast<BYTE>(random());
+        if (random() % 5 == 0)
+            file.resize(random() % file.size());
+        UGBitmapFile bmp;
+        if (!bmp.Parse(file.data(), file.size()))
+            continue;
+        ++accepted;
+        const BITMAPINFOHEADER& h = bmp.Header();
+        const size_t rows = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+        ASSERT_GE(bmp.bits.size(), (static_cast<size_t>(h.biWidth) * h.biBitCount + 31) / 32 * 4 * rows);
+        if (h.biBitCount <= 8)
+        {
+            ASSERT_GE(bmp.info.size(), 40 + h.biClrUsed * 4);
+        }
+        SystemAccepts(bmp);
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+TEST(UGBitmapFile, MissingFileIsRefused)
+{
+    UGBitmapFile bmp;
+    EXPECT_FALSE(bmp.Load(L"C:\\no such folder\\none.bmp"));
+    EXPECT_FALSE(bmp.Load(nullptr));
+}

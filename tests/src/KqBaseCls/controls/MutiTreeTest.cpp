@@ -1,0 +1,200 @@
+// The tri-state tree driven by real clicks (with and without Shift) and by its bulk operations.
+#include "ControlTestHost.h"
+
+#include <KqBaseCls/controls/KqMutiTreeCtrl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+using kqtest::CControlHost;
+using State = CKqMutiTreeCtrl::ESelectStatus;
+
+/// Records the tree's selection changes if they reach the parent's message map.
+class CTreeHost : public CControlHost
+{
+public:
+    int m_selectionChanges = 0;
+
+protected:
+    afx_msg void OnTreeSelChanged(NMHDR*, LRESULT* result)
+    {
+        ++m_selectionChanges;
+        *result = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTreeHost, CControlHost)
+    ON_NOTIFY(TVN_SELCHANGED, 7, OnTreeSelChanged)
+END_MESSAGE_MAP()
+
+class MutiTreeTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(
+            m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
+                          CRect(10, 10, 330, 290), &m_host, 7));
+    }
+    void Build()
+    {
+        m_root = m_tree.InsertOwnItem(TVI_ROOT, L"一层", 1);
+        m_wall = m_tree.InsertOwnItem(m_root, L"墙", 2);
+        for (const wchar_t* name : {L"墙1", L"墙2", L"墙3", L"墙4", L"墙5"})
+            m_leaves.push_back(m_tree.InsertOwnItem(m_wall, name, 3));
+        m_beam = m_tree.InsertOwnItem(m_root, L"梁", 4);
+        m_beamChild = m_tree.InsertOwnItem(m_beam, L"梁1", 5);
+        m_fixed = m_tree.InsertOwnItem(m_root, L"模板支架", 6);
+        m_fixedChild = m_tree.InsertOwnItem(m_fixed, L"支架1", 7);
+        m_second = m_tree.InsertOwnItem(TVI_ROOT, L"二层", 8);
+        m_secondFixed = m_tree.InsertOwnItem(m_second, L"模板支架", 9);
+        for (HTREEITEM item : {m_root, m_wall, m_beam, m_fixed, m_second})
+            m_tree.Expand(item, TVE_EXPAND);
+        kqtest::PumpPending();
+    }
+    State StateOf(HTREEITEM item) { return m_tree.GetMutiTreeItemState(item); }
+    /// Clicks an item's label (Shift held when asked).
+    /// Successive clicks alternate between two points of the label, so that none is taken for a double click.
+    void ClickLabel(HTREEITEM item, bool shift = false)
+    {
+        CRect label;
+        m_tree.GetItemRect(item, &label, TRUE);
+        m_leftEnd = !m_leftEnd;
+        ClickAt(CPoint(m_leftEnd ? label.left + 2 : label.left + 10, label.CenterPoint().y), shift);
+    }
+    bool m_leftEnd = false;
+    /// Moves first and presses Shift afterwards: moving the pointer brings the key state back in line
+    /// with the display's, which knows nothing of keys sent as input.
+    void ClickAt(CPoint client, bool shift = false)
+    {
+        m_tree.ClientToScreen(&client);
+        kqtest::MoveMouse(client);
+        kqtest::PumpPending();
+        INPUT inputs[4] = {};
+        inputs[0].type = inputs[3].type = INPUT_KEYBOARD;
+        inputs[0].ki.wVk = inputs[3].ki.wVk = VK_SHIFT;
+        inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs[1].type = inputs[2].type = INPUT_MOUSE;
+        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        if (shift)
+            ::SendInput(1, &inputs[0], sizeof(INPUT));
+        ::SendInput(2, &inputs[1], sizeof(INPUT));
+        kqtest::PumpPending();
+        if (shift)
+        {
+            ::SendInput(1, &inputs[3], sizeof(INPUT));
+            kqtest::PumpPending();
+        }
+    }
+    /// The client point of an item's expand button, found by hit testing along its row.
+    CPoint ButtonOf(HTREEITEM item)
+    {
+        CRect row;
+        m_tree.GetItemRect(item, &row, FALSE);
+        for (int x = 0; x < row.right; ++x)
+        {
+            UINT flags = 0;
+            if (m_tree.HitTest(CPoint(x, row.CenterPoint().y), &flags) == item && (flags & TVHT_ONITEMBUTTON))
+                return CPoint(x, row.CenterPoint().y);
+        }
+        ADD_FAILURE() << "no expand button";
+        return {};
+    }
+
+    CTreeHost m_host;
+    CKqMutiTreeCtrl m_tree;
+    HTREEITEM m_root = nullptr, m_wall = nullptr, m_beam = nullptr, m_beamChild = nullptr, m_fixed = nullptr;
+    HTREEITEM m_fixedChild = nullptr, m_second = nullptr, m_secondFixed = nullptr;
+    std::vector<HTREEITEM> m_leaves;
+};
+
+TEST_F(MutiTreeTest, BulkOperationsWaitForTheStateImagesAndSpareTheFixedBranchOfTheFirstRoot)
+{
+    HTREEITEM plain = m_tree.InsertItem(L"普通", 0, 0);
+    m_tree.SelectAllItems(State::eChecked);
+    m_tree.SelectVrelItems(State::eChecked);
+    EXPECT_EQ(State::eUnchecked, StateOf(plain)) << "a plain tree until the state images are installed";
+    m_tree.DeleteAllItems();
+
+    Build();
+    EXPECT_EQ(3, ImageList_GetImageCount(
+                     reinterpret_cast<HIMAGELIST>(m_tree.SendMessage(TVM_GETIMAGELIST, TVSIL_NORMAL))));
+    EXPECT_EQ(DWORD_PTR(6), m_tree.GetItemData(m_fixed));
+    m_tree.SelectVrelItems(State::eChecked);
+    for (HTREEITEM item : {m_root, m_wall, m_leaves[0], m_beamChild, m_second, m_secondFixed})
+        EXPECT_EQ(State::eChecked, StateOf(item)) << std::wstring(m_tree.GetItemText(item));
+    EXPECT_EQ(State::eUnchecked, StateOf(m_fixed));
+    EXPECT_EQ(State::eUnchecked, StateOf(m_fixedChild));
+    m_tree.SelectAllItems(State::eUnchecked);
+    EXPECT_EQ(State::eUnchecked, StateOf(m_secondFixed));
+}
+
+TEST_F(MutiTreeTest, ClicksToggleSubtreesAndAncestorsFollowTheirChildren)
+{
+    Build();
+    ClickLabel(m_root);
+    for (HTREEITEM item : {m_root, m_wall, m_leaves[4], m_beamChild, m_fixedChild})
+        EXPECT_EQ(State::eChecked, StateOf(item));
+
+    ClickLabel(m_leaves[1]);
+    EXPECT_EQ(State::eUnchecked, StateOf(m_leaves[1]));
+    EXPECT_EQ(State::ePartial, StateOf(m_wall));
+    EXPECT_EQ(State::ePartial, StateOf(m_root)) << "every higher ancestor is partly checked";
+    ClickLabel(m_leaves[1]);
+    EXPECT_EQ(State::eChecked, StateOf(m_wall));
+    EXPECT_EQ(State::eChecked, StateOf(m_root)) << "the rule climbs on";
+
+    m_tree.SetItemSelect(m_beamChild, 0);
+    EXPECT_EQ(State::ePartial, StateOf(m_root));
+    ClickLabel(m_root);
+    EXPECT_EQ(State::eChecked, StateOf(m_root)) << "a partly checked item becomes checked";
+    EXPECT_EQ(State::eChecked, StateOf(m_beamChild));
+
+    ClickAt(ButtonOf(m_beam));
+    EXPECT_EQ(State::eChecked, StateOf(m_beam)) << "the expand button toggles nothing";
+    ASSERT_NE(nullptr, m_tree.GetSelectedItem()) << "the clicks moved the selection";
+    EXPECT_EQ(0, m_host.m_selectionChanges) << "the tree keeps its selection changes to itself";
+}
+
+TEST_F(MutiTreeTest, ShiftClickSpreadsTheLastLeafsStateOverTheLeavesBetween)
+{
+    Build();
+    ClickLabel(m_leaves[0]);
+    ASSERT_EQ(State::eChecked, StateOf(m_leaves[0]));
+    ClickLabel(m_leaves[3], true);
+    EXPECT_EQ(State::eChecked, StateOf(m_leaves[1]));
+    EXPECT_EQ(State::eChecked, StateOf(m_leaves[2]));
+    EXPECT_EQ(State::eChecked, StateOf(m_leaves[3])) << "the clicked leaf toggles as by a plain click";
+    EXPECT_EQ(State::eUnchecked, StateOf(m_leaves[4]));
+    EXPECT_EQ(State::ePartial, StateOf(m_wall));
+
+    // Upwards from a leaf below, with the last clicked leaf unchecked.
+    ClickLabel(m_leaves[4]);
+    ClickLabel(m_leaves[4]);
+    ClickLabel(m_leaves[1], true);
+    EXPECT_EQ(State::eUnchecked, StateOf(m_leaves[2]));
+    EXPECT_EQ(State::eUnchecked, StateOf(m_leaves[3]));
+
+    // An item with children only toggles; after a click on empty space nothing is spread.
+    ClickLabel(m_leaves[0]);
+    const State wallBefore = StateOf(m_wall);
+    ClickLabel(m_beam, true);
+    EXPECT_EQ(State::eChecked, StateOf(m_beam));
+    EXPECT_EQ(State::eChecked, StateOf(m_beamChild));
+    EXPECT_EQ(wallBefore, StateOf(m_wall));
+    CRect last;
+    m_tree.GetItemRect(m_secondFixed, &last, FALSE);
+    ClickAt(CPoint(last.CenterPoint().x, last.bottom + 40));
+    ClickLabel(m_leaves[3], true);
+    EXPECT_EQ(State::eChecked, StateOf(m_leaves[3]));
+    EXPECT_EQ(State::eUnchecked, StateOf(m_leaves[2])) << "no last clicked item after empty space";
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+// Real windows for the layout tests: dialog templates built in memory, child controls placed in
+// pixels, and rectangles read back in the parent's client coordinates.
+#pragma once
+
+#include <afxwin.h>
+
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kqtest
+{
+
+/// An in-memory dialog template without items (the tests place their controls in pixels).
+class DialogTemplate
+{
+public:
+    explicit DialogTemplate(DWORD style = WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | DS_SETFONT,
+                            short cx = 200, short cy = 120)
+    {
+        m_words.resize(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
+        DLGTEMPLATE header{};
+        header.style = style;
+        header.cx = cx;
+        header.cy = cy;
+        std::memcpy(m_words.data(), &header, sizeof header);
+        m_words.push_back(0); // no menu
+        m_words.push_back(0); // the standard class
+        m_words.push_back(0); // no title
+        if (style & DS_SETFONT)
+        {
+            m_words.push_back(9);
+            for (const wchar_t* c = L"SimSun"; *c != 0; ++c)
+                m_words.push_back(static_cast<WORD>(*c));
+            m_words.push_back(0);
+        }
+    }
+    LPCDLGTEMPLATE Get() const { return reinterpret_cast<LPCDLGTEMPLATE>(m_words.data()); }
+
+private:
+    std::vector<WORD> m_words;
+};
+
+/// A child control of parent at a rectangle in the parent's client coordinates.
+inline HWND MakeControl(CWnd& parent, UINT id, const RECT& rc, const wchar_t* cls = L"BUTTON",
+                        const wchar_t* text = L"", DWORD style = 0)
+{
+    return ::CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, rc.left, rc.top, rc.right - rc.left,
+                             rc.bottom - rc.top, parent.GetSafeHwnd(), reinterpret_cast<HMENU>(UINT_PTR(id)),
+                             nullptr, nullptr);
+}
+
+/// The window's rectangle in its parent's client coordinates.
+inline CRect RectInParent(HWND hWnd)
+{
+    CRect rc;
+    ::GetWindowRect(hWnd, &rc);
+    ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rc), 2);
+    return rc;
+}
+
+/// A hidden top-level window to hold controls.
+class HostWindow : public CWnd
+{
+public:
+    explicit HostWindow(const CRect& rc = CRect(50, 50, 650, 450))
+    {
+        CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_CLIPCHILDREN, rc, nullptr, 0);
+    }
+    ~HostWindow() override { DestroyWindow(); }
+};
+
+} // namespace kqtest
+
+/// Rectangles in failure messages as (left, top, right, bottom).
+inline void PrintTo(const CRect& rc, std::ostream* os)
+{
+    *os << "(" << rc.left << ", " << rc.top << ", " << rc.right << ", " << rc.bottom << ")";
+}

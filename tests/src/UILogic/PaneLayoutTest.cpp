@@ -1,0 +1,358 @@
+// The pane tree on real controls: what the builders store, what the nodes answer, and where the
+// resizing algorithm puts the controls, for the worked examples and for random trees.
+#include "LayoutFixtures.h"
+
+#include <KQMemoryManager.h>
+#include <UILogic/LayoutMgr.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+namespace
+{
+using Mgr = CLayoutMgr;
+
+/// A pane that shows its children to the test.
+struct ProbePane : Mgr::CPane
+{
+    using CPane::CPane;
+    Mgr::CPaneBase* Child(INT_PTR i) const { return m_Children[i]; }
+    INT_PTR Count() const { return m_Children.GetSize(); }
+};
+
+struct PaneTest : testing::Test
+{
+    kqtest::HostWindow host;
+    Mgr mgr{&host};
+    HWND Control(UINT id, const CRect& rc) { return kqtest::MakeControl(host, id, rc); }
+};
+
+TEST_F(PaneTest, BuildersStoreTheControlSizesAndTheLimitsFollowTheModeBits)
+{
+    Control(101, CRect(10, 10, 130, 34)); // 120 x 24
+    ProbePane pane(&mgr, Mgr::HORIZONTAL, 0, 0);
+    ASSERT_TRUE(pane.addItem(101u, 0, 0, 0, -1, -1));
+    ASSERT_TRUE(pane.addItem(101u, Mgr::LAY_FIXED_HORZ | Mgr::LAY_FIXED_VERT, 0, 0, -1, -1));
+    ASSERT_TRUE(pane.addItem(Mgr::paneNull, 0, 0, 0, -1, -1)); // a spacer keeps -1
+    ASSERT_TRUE(pane.addGrowing());
+    Mgr::CPaneBase* greedy = pane.Child(0);
+    EXPECT_EQ(120, greedy->getMinConstrainHorz());
+    EXPECT_EQ(24, greedy->getMinConstrainVert());
+    EXPECT_EQ(-1, greedy->getMaxConstrainHorz());
+    EXPECT_EQ(-1, greedy->getConstrainHorz(300));
+    Mgr::CPaneBase* fixed = pane.Child(1);
+    EXPECT_EQ(120, fixed->getMaxConstrainHorz());
+    EXPECT_EQ(24, fixed->getConstrainVert(0));
+    EXPECT_EQ(5, pane.Child(2)->getMinConstrainHorz()) << "a minimum of -1 reads as 5";
+    EXPECT_EQ(5, pane.Child(3)->getMinConstrainHorz()) << "a growing spacer is 5 along the pane";
+    EXPECT_EQ(0, pane.Child(3)->getMinConstrainVert()) << "and fixed at 0 across it";
+    EXPECT_TRUE(static_cast<Mgr::CPaneItem*>(pane.Child(2))->isDummy());
+}
+
+TEST_F(PaneTest, AddPaneChecksTheOrientationAndStoresItsSizeInTheParent)
+{
+    Control(101, CRect(0, 0, 70, 20));
+    ProbePane pane(&mgr, Mgr::HORIZONTAL, 0, 0);
+    auto* same = new Mgr::CPane(&mgr, Mgr::HORIZONTAL, 0, 0);
+    EXPECT_FALSE(pane.addPane(same, Mgr::LAY_FIXED_HORZ, 50));
+    EXPECT_EQ(0, pane.Count());
+    delete same;
+
+    struct Case
+    {
+        UINT mode;
+        int size;
+        int offered;
+        int expected;
+    };
+    const Case cases[] = {
+        {Mgr::LAY_PERCENT_HORZ, 3, 100, 5}, // raised to 5 percent
+        {Mgr::LAY_PERCENT_HORZ, 40, 200, 80},
+        {Mgr::LAY_FIXED_HORZ, 0, 0, 80}, // the sub-pane's minimum width: 70 + 2 * margin 5
+        {Mgr::LAY_FIXED_HORZ, 80, 0, 80},
+    };
+    for (const Case& c : cases)
+    {
+        auto* sub = new Mgr::CPane(&mgr, Mgr::VERTICAL, 0, 5);
+        sub->addItem(101u, 0, 0, 0, -1, -1);
+        ASSERT_TRUE(pane.addPane(sub, c.mode, c.size));
+        EXPECT_EQ(c.expected, sub->getConstrainHorz(c.offered)) << c.mode << " " << c.size;
+    }
+}
+
+TEST_F(PaneTest, PaneLimitsAddGapsAndMarginsAndAnEmptyPaneHasNoMaximum)
+{
+    Control(101, CRect(0, 0, 100, 30));
+    Control(102, CRect(0, 0, 50, 44));
+    ProbePane pane(&mgr, Mgr::HORIZONTAL, 10, 5);
+    pane.addItem(101u, Mgr::LAY_FIXED_HORZ, 0, 0, -1, -1);
+    pane.addItem(102u, Mgr::LAY_FIXED_HORZ, 0, 0, -1, -1);
+    EXPECT_EQ(170, pane.getMinConstrainHorz());
+    EXPECT_EQ(170, pane.getMaxConstrainHorz());
+    EXPECT_EQ(44 + 10, pane.getMinConstrainVert());
+    EXPECT_EQ(-1, pane.getMaxConstrainVert()) << "the heights are greedy";
+
+    Mgr::CPane empty(&mgr, Mgr::VERTICAL, 10, 5);
+    EXPECT_EQ(-1, empty.getMaxConstrainHorz());
+    EXPECT_EQ(-1, empty.getMaxConstrainVert());
+    EXPECT_EQ(10, empty.getMinConstrainHorz()) << "no children: the margins alone";
+}
+
+TEST_F(PaneTest, SpacersMeasureTheControls)
+{
+    Control(101, CRect(10, 10, 60, 30));
+    Control(102, CRect(80, 10, 140, 30)); // 20 right of 101
+    Control(103, CRect(30, 40, 90, 60));  // starts 30 left of 101's right edge
+    ProbePane pane(&mgr, Mgr::HORIZONTAL, 0, 0);
+    ASSERT_TRUE(pane.addItemSpaceBetween(101u, 102u));
+    ASSERT_TRUE(pane.addItemSpaceBetween(101u, 103u));
+    ASSERT_TRUE(pane.addItemSpaceLike(102u));
+    EXPECT_EQ(10, pane.Child(0)->getMaxConstrainHorz());
+    EXPECT_EQ(20, pane.Child(1)->getMaxConstrainHorz()) << "second.left - first.left";
+    EXPECT_EQ(60, pane.Child(2)->getMaxConstrainHorz());
+
+    EXPECT_FALSE(pane.addItemSpaceBetween(101u, 999u)) << "a missing control appends nothing";
+    EXPECT_FALSE(pane.addItemSpaceLike(999u));
+    EXPECT_EQ(3, pane.Count());
+}
+
+TEST_F(PaneTest, ReUpdatePosTakesTheControlsNewSize)
+{
+    HWND button = Control(101, CRect(0, 0, 80, 20));
+    ProbePane pane(&mgr, Mgr::VERTICAL, 0, 0);
+    pane.addItem(101u, Mgr::LAY_FIXED_HORZ | Mgr::LAY_FIXED_VERT, 0, 0, -1, -1);
+    ::MoveWindow(button, 0, 0, 130, 26, FALSE);
+    EXPECT_EQ(80, pane.getMinConstrainHorz());
+    pane.ReUpdatePos();
+    EXPECT_EQ(130, pane.getMinConstrainHorz());
+    EXPECT_EQ(26, pane.getMinConstrainVert());
+}
+
+TEST_F(PaneTest, MissingControlsAndFramesAreSpacersAndNeverCrash)
+{
+    Mgr windowless(nullptr);
+    Mgr::CPane pane(&windowless, Mgr::HORIZONTAL, 0, 0);
+    ASSERT_TRUE(pane.addItem(555u, 0, 7, 9, 11, 13));
+    EXPECT_EQ(11, pane.getMinConstrainHorz()) << "the sizes stay as given";
+    auto* frame = new Mgr::CPaneCtrl(556u, &windowless, Mgr::VERTICAL, 0, 4, 12);
+    ASSERT_TRUE(pane.addPane(frame, 0, 0));
+    EXPECT_FALSE(pane.addItemSpaceBetween(1u, 2u));
+    CRect rc(0, 0, 100, 50);
+    EXPECT_TRUE(pane.resizeTo(rc));
+}
+
+/// One row of a resizing example: controls laid out in a pane, with the cells expected.
+struct Placement
+{
+    const char* name;
+    Mgr::layOrientation orientation;
+    int gap, margin;
+    CRect area;
+    std::vector<std::tuple<UINT, int, int>> children; ///< mode, size along (or percent), minimum along
+    std::vector<CRect> expected;
+};
+
+TEST_F(PaneTest, ResizeToPlacesTheControlsAsTheWorkedExamplesSay)
+{
+    using T = std::tuple<UINT, int, int>;
+    const UINT fixedH = Mgr::LAY_FIXED_HORZ, percentH = Mgr::LAY_PERCENT_HORZ;
+    const std::vector<Placement> examples = {
+        {"fixed and two greedy",
+         Mgr::HORIZONTAL,
+         5,
+         5,
+         CRect(0, 0, 300, 40),
+         {T{fixedH, 100, 5}, T{0, 0, 5}, T{0, 0, 5}},
+         {CRect(5, 5, 105, 35), CRect(110, 5, 200, 35), CRect(205, 5, 295, 35)}},
+        {"three greedy",
+         Mgr::HORIZONTAL,
+         0,
+         0,
+         CRect(0, 0, 100, 20),
+         {T{0, 0, 5}, T{0, 0, 5}, T{0, 0, 5}},
+         {CRect(0, 0, 33, 20), CRect(33, 0, 66, 20), CRect(66, 0, 100, 20)}},
+        {"greedy with a minimum",
+         Mgr::HORIZONTAL,
+         0,
+         0,
+         CRect(0, 0, 100, 20),
+         {T{0, 0, 60}, T{0, 0, 5}, T{0, 0, 5}},
+         {CRect(0, 0, 60, 20), CRect(60, 0, 79, 20), CRect(79, 0, 100, 20)}},
+        {"two halves",
+         Mgr::HORIZONTAL,
+         10,
+         0,
+         CRect(0, 0, 210, 20),
+         {T{percentH, 50, 5}, T{percentH, 50, 5}},
+         {CRect(0, 0, 100, 20), CRect(110, 0, 210, 20)}},
+        {"stacked mirror",
+         Mgr::VERTICAL,
+         5,
+         5,
+         CRect(0, 0, 40, 300),
+         {T{Mgr::LAY_FIXED_VERT, 100, 5}, T{0, 0, 5}, T{0, 0, 5}},
+         {CRect(5, 5, 35, 105), CRect(5, 110, 35, 200), CRect(5, 205, 35, 295)}},
+        {"percent below its minimum takes from greedy space",
+         Mgr::HORIZONTAL,
+         0,
+         0,
+         CRect(0, 0, 200, 20),
+         {T{percentH, 10, 100}, T{percentH, 30, 50}, T{0, 0, 5}},
+         {CRect(0, 0, 100, 20), CRect(100, 0, 150, 20), CRect(150, 0, 200, 20)}},
+        {"percent below its minimum takes from its percent siblings",
+         Mgr::HORIZONTAL,
+         0,
+         0,
+         CRect(0, 0, 200, 20),
+         {T{percentH, 10, 50}, T{percentH, 30, 5}, T{0, 0, 5}},
+         {CRect(0, 0, 50, 20), CRect(50, 0, 80, 20), CRect(80, 0, 200, 20)}},
+        {"fixed children overflow a small cell",
+         Mgr::HORIZONTAL,
+         5,
+         0,
+         CRect(0, 0, 100, 20),
+         {T{fixedH, 80, 5}, T{fixedH, 80, 5}, T{0, 0, 5}},
+         {CRect(0, 0, 80, 20), CRect(85, 0, 165, 20), CRect(170, 0, 175, 20)}},
+    };
+    UINT id = 200;
+    for (const Placement& example : examples)
+    {
+        Mgr::CPane pane(&mgr, example.orientation, example.gap, example.margin);
+        std::vector<HWND> controls;
+        for (const auto& [mode, size, minimum] : example.children)
+        {
+            const bool horz = example.orientation == Mgr::HORIZONTAL;
+            // A fixed control keeps its own length in its cell, so it is made that long.
+            const int own = (mode & (Mgr::LAY_FIXED_HORZ | Mgr::LAY_FIXED_VERT)) ? size : 10;
+            controls.push_back(Control(++id, horz ? CRect(0, 0, own, 10) : CRect(0, 0, 10, own)));
+            pane.addItem(id, mode, horz ? size : 10, horz ? 10 : size, horz ? minimum : 0,
+                         horz ? 0 : minimum);
+        }
+        CRect rc = example.area;
+        EXPECT_TRUE(pane.resizeTo(rc));
+        for (size_t i = 0; i < controls.size(); ++i)
+            EXPECT_EQ(example.expected[i], kqtest::RectInParent(controls[i]))
+                << example.name << " child " << i;
+        for (HWND control : controls)
+            ::DestroyWindow(control);
+    }
+}
+
+TEST_F(PaneTest, FixedControlsAlignInTheirCells)
+{
+    struct Case
+    {
+        UINT bits;
+        CRect expected;
+    };
+    const UINT fixed = Mgr::LAY_FIXED_HORZ | Mgr::LAY_FIXED_VERT;
+    const Case cases[] = {
+        {0, CRect(0, 0, 80, 20)},
+        {Mgr::LAY_ALIGN_LEFT | Mgr::LAY_ALIGN_RIGHT, CRect(60, 0, 140, 20)},
+        {Mgr::LAY_ALIGN_RIGHT, CRect(120, 0, 200, 20)},
+        {Mgr::LAY_FILL_HORZ, CRect(0, 0, 200, 20)},
+        {Mgr::LAY_ALIGN_BOTTOM, CRect(0, 40, 80, 60)},
+        {Mgr::LAY_ALIGN_TOP | Mgr::LAY_ALIGN_BOTTOM, CRect(0, 20, 80, 40)},
+        {Mgr::LAY_FILL_VERT | Mgr::LAY_ALIGN_RIGHT, CRect(120, 0, 200, 60)},
+    };
+    for (const Case& c : cases)
+    {
+        HWND control = Control(301, CRect(0, 0, 80, 20));
+        CRect rc(0, 0, 200, 60);
+        Mgr::CPaneItem item(CWnd::FromHandle(control), &mgr, fixed | c.bits, 0, 0, -1, -1);
+        EXPECT_TRUE(item.resizeTo(rc));
+        EXPECT_EQ(c.expected, kqtest::RectInParent(control)) << c.bits;
+        ::DestroyWindow(control);
+    }
+    Mgr::CPaneItem spacer(Mgr::paneNull, &mgr, 0, 10, 10, 0, 0);
+    CRect rc(0, 0, 50, 50);
+    EXPECT_TRUE(spacer.resizeTo(rc));
+}
+
+/// Builds a random tree of depth up to `depth` below pane; every item gets a real control.
+void Grow(std::mt19937& random, Mgr& mgr, Mgr::CPane& pane, CWnd& host, UINT& id, int depth)
+{
+    std::uniform_int_distribution<int> count(0, 5), kind(0, 9), size(0, 120), percent(0, 100);
+    const int n = count(random);
+    for (int i = 0; i < n; ++i)
+    {
+        const int k = kind(random);
+        const bool horz = pane.getOrientation() == Mgr::HORIZONTAL;
+        if (k < 2 && depth > 0)
+        {
+            auto* sub = new Mgr::CPane(&mgr, horz ? Mgr::VERTICAL : Mgr::HORIZONTAL, size(random) % 8,
+                                       size(random) % 8);
+            Grow(random, mgr, *sub, host, id, depth - 1);
+            const UINT modes[] = {0, horz ? Mgr::LAY_FIXED_HORZ : Mgr::LAY_FIXED_VERT,
+                                  horz ? Mgr::LAY_PERCENT_HORZ : Mgr::LAY_PERCENT_VERT};
+            pane.addPane(sub, modes[k % 3], size(random));
+        }
+        else if (k < 3)
+            pane.addGrowing();
+        else
+        {
+            kqtest::MakeControl(host, ++id, CRect(0, 0, 1 + size(random), 1 + size(random)));
+            const UINT modes[] = {0,
+                                  Mgr::LAY_FIXED_HORZ,
+                                  Mgr::LAY_PERCENT_HORZ,
+                                  Mgr::LAY_FIXED_VERT,
+                                  Mgr::LAY_PERCENT_VERT | Mgr::LAY_FIXED_HORZ,
+                                  Mgr::LAY_PERCENT_HORZ | Mgr::LAY_PERCENT_VERT};
+            const UINT align = static_cast<UINT>(kind(random)) << 4;
+            pane.addItem(id, modes[k % 6] | align, percent(random), percent(random), size(random) - 1,
+                         size(random) - 1);
+        }
+    }
+}
+
+TEST_F(PaneTest, RandomTreesAtRandomSizesAlwaysFinishAndFreeTheirNodes)
+{
+    const size_t live = CKQMemoryManager::Instance()->GetLiveCount();
+    std::mt19937 random(20261229);
+    std::uniform_int_distribution<int> extent(0, 900);
+    for (int round = 0; round < 40; ++round)
+    {
+        UINT id = 1000;
+        auto root = std::make_unique<Mgr::CPane>(&mgr, round % 2 ? Mgr::VERTICAL : Mgr::HORIZONTAL, round % 7,
+                                                 round % 5);
+        Grow(random, mgr, *root, host, id, 3);
+        for (int trial = 0; trial < 10; ++trial)
+        {
+            const int w = trial == 0 ? 0 : extent(random), h = trial == 1 ? 0 : extent(random);
+            CRect rc(0, 0, w, h);
+            EXPECT_TRUE(root->resizeTo(rc));
+            const int minimum = root->getMinConstrainHorz();
+            EXPECT_GE(minimum, 0);
+        }
+        root.reset();
+        for (UINT child = 1001; child <= id; ++child)
+            ::DestroyWindow(::GetDlgItem(host, child));
+    }
+    EXPECT_EQ(live, CKQMemoryManager::Instance()->GetLiveCount()) << "every node was registered and freed";
+}
+
+TEST_F(PaneTest, ManyTinyGreedySharesStillEndTheCorrection)
+{
+    // Eleven greedy children in 220 pixels, the first needing 26: the other ten must give up 6
+    // pixels, and each proportional share (6 * 20 / 200) truncates to 0. The rest is served whole.
+    Mgr::CPane pane(&mgr, Mgr::HORIZONTAL, 0, 0);
+    std::vector<HWND> controls;
+    for (UINT i = 0; i < 11; ++i)
+    {
+        controls.push_back(Control(400 + i, CRect(0, 0, 5, 5)));
+        pane.addItem(400 + i, 0, 0, 0, i == 0 ? 26 : 0, 0);
+    }
+    CRect rc(0, 0, 220, 10);
+    EXPECT_TRUE(pane.resizeTo(rc));
+    int total = 0;
+    for (HWND control : controls)
+        total += kqtest::RectInParent(control).Width();
+    EXPECT_EQ(26, kqtest::RectInParent(controls[0]).Width());
+    EXPECT_EQ(14, kqtest::RectInParent(controls[1]).Width());
+    EXPECT_EQ(20, kqtest::RectInParent(controls[2]).Width());
+    EXPECT_EQ(220, total);
+}
+
+} // namespace

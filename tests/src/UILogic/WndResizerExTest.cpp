@@ -1,0 +1,382 @@
+// The second-generation resizer hooked onto real windows: hooking and unhooking, the operations by
+// name and identifier, the size grip, scrolling windows, sizing limits and splitters dragged with
+// the real mouse.
+#include <UILogic/WndResizerEx.h>
+
+#include "LayoutFixtures.h"
+
+#include <UiTest.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using R = CWndResizerEx;
+
+/// A top-level window with a few controls at known places; it records whether WM_DESTROY arrived.
+class Window : public CWnd
+{
+public:
+    bool destroyed = false;
+    explicit Window(DWORD extraStyle = 0, const CRect& rc = CRect(100, 100, 500, 400))
+    {
+        CreateEx(0,
+                 AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW),
+                                     reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+                 L"面板布局", WS_OVERLAPPEDWINDOW | extraStyle, rc, nullptr, 0);
+    }
+    ~Window() override
+    {
+        if (m_hWnd != nullptr)
+            DestroyWindow();
+    }
+    CSize Client() const
+    {
+        CRect rc;
+        GetClientRect(&rc);
+        return rc.Size();
+    }
+    void SetClient(int cx, int cy)
+    {
+        CRect rc(0, 0, cx, cy);
+        ::AdjustWindowRectEx(&rc, GetStyle(), FALSE, GetExStyle());
+        SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+protected:
+    afx_msg void OnDestroy()
+    {
+        destroyed = true;
+        CWnd::OnDestroy();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(Window, CWnd)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+/// The lines of the debug dump.
+std::vector<CString> Lines(const CString& dump)
+{
+    std::vector<CString> lines;
+    int start = 0;
+    for (int at = dump.Find(L'\n'); at != -1; at = dump.Find(L'\n', start))
+    {
+        if (at > 0 || start > 0)
+            lines.push_back(dump.Mid(start, at - start));
+        start = at + 1;
+    }
+    lines.push_back(dump.Mid(start));
+    return lines;
+}
+
+TEST(CWndResizerEx, HookOnceUnhookRestoresTheProcedureAndAFreshDumpHasTwoLines)
+{
+    Window window;
+    window.SetClient(400, 300);
+    const LONG_PTR original = ::GetWindowLongPtr(window, GWLP_WNDPROC);
+    R resizer;
+    EXPECT_FALSE(resizer.SetAnchor(L"_resizeGrip", 3)) << "before Hook nothing is there";
+    EXPECT_FALSE(resizer.SetAnchor(5u, 3));
+    ASSERT_TRUE(resizer.Hook(&window));
+    EXPECT_FALSE(resizer.Hook(&window));
+    R second;
+    EXPECT_FALSE(second.Hook(&window)) << "one resizer a window";
+    EXPECT_NE(original, ::GetWindowLongPtr(window, GWLP_WNDPROC));
+
+    const int gw = ::GetSystemMetrics(SM_CXHSCROLL), gh = ::GetSystemMetrics(SM_CYVSCROLL);
+    CString root, grip;
+    root.Format(
+        L"Name(_root), Type(CRootPanel), Anchor(3), Size(w:400, h:300), Area(l:0, t:0, r:400, b:300), "
+        L"MinSize(w:10, h:10), MaxSize(w:100000, h:100000), Parent(NULL), ChildrenCount(1)");
+    grip.Format(
+        L"  Name(_resizeGrip), Type(CGripperPanel), Anchor(12), Size(w:%d, h:%d), Area(l:%d, t:%d, r:400, "
+        L"b:300), MinSize(w:10, h:10), MaxSize(w:100000, h:100000), Parent(_root), ChildrenCount(0)",
+        gw, gh, 400 - gw, 300 - gh);
+    EXPECT_EQ(L"\n" + root + L"\n" + grip, resizer.GetDebugInfo());
+
+    EXPECT_FALSE(resizer.GetShowResizeGrip());
+    resizer.SetShowResizeGrip(TRUE);
+    EXPECT_TRUE(resizer.GetShowResizeGrip());
+    window.SetClient(520, 410);
+    CString corner;
+    corner.Format(
+        L"Name(_resizeGrip), Type(CGripperPanel), Anchor(12), Size(w:%d, h:%d), Area(l:%d, t:%d, r:520, "
+        L"b:410)",
+        gw, gh, 520 - gw, 410 - gh);
+    EXPECT_NE(-1, resizer.GetDebugInfo().Find(corner)) << "the grip follows the corner";
+
+    EXPECT_TRUE(resizer.Unhook());
+    EXPECT_FALSE(resizer.Unhook());
+    EXPECT_EQ(original, ::GetWindowLongPtr(window, GWLP_WNDPROC));
+    EXPECT_FALSE(resizer.SetAnchor(L"_resizeGrip", 3)) << "every panel went with the hook";
+    EXPECT_TRUE(resizer.SetAnchor(L"_root", 3));
+    EXPECT_EQ(1u, Lines(resizer.GetDebugInfo()).size());
+    EXPECT_TRUE(second.Hook(&window)) << "the window is free again";
+}
+
+TEST(CWndResizerEx, DestroyingTheWindowUnhooksAndTheWindowStillGetsWmDestroy)
+{
+    auto window = std::make_unique<Window>();
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(window.get()));
+    window->DestroyWindow();
+    EXPECT_TRUE(window->destroyed);
+    EXPECT_FALSE(resizer.Unhook()) << "WM_DESTROY unhooked it already";
+
+    // A resizer that goes while still hooked gives the window its procedure back.
+    Window other;
+    const LONG_PTR original = ::GetWindowLongPtr(other, GWLP_WNDPROC);
+    {
+        R shortLived;
+        ASSERT_TRUE(shortLived.Hook(&other));
+    }
+    EXPECT_EQ(original, ::GetWindowLongPtr(other, GWLP_WNDPROC));
+    other.SetClient(300, 200); // messages after the resizer went reach the window safely
+    R next;
+    EXPECT_TRUE(next.Hook(&other));
+}
+
+TEST(CWndResizerEx, OperationsByIdentifierCreateOnlyWhereTheyShould)
+{
+    Window window;
+    window.SetClient(400, 300);
+    kqtest::MakeControl(window, 11, CRect(300, 250, 380, 280), L"BUTTON", L"确定");
+    kqtest::MakeControl(window, 12, CRect(10, 10, 390, 240), L"LISTBOX", L"",
+                        WS_BORDER | LBS_NOINTEGRALHEIGHT);
+    kqtest::MakeControl(window, 13, CRect(10, 250, 100, 280), L"BUTTON", L"帮助");
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(&window));
+
+    UINT anchor = 0;
+    EXPECT_FALSE(resizer.GetAnchor(11u, anchor)) << "a getter creates nothing";
+    CSize size(50, 20);
+    EXPECT_FALSE(resizer.SetMaximumSize(11u, size));
+    EXPECT_TRUE(resizer.SetMinimumSize(13u, size)) << "the minimum setter creates the panel";
+    EXPECT_TRUE(resizer.SetAnchor(11u, R::ANCHOR_RIGHT | R::ANCHOR_BOTTOM));
+    EXPECT_TRUE(resizer.GetAnchor(11u, anchor));
+    EXPECT_EQ(12u, anchor);
+    EXPECT_TRUE(resizer.SetAnchor(12u, R::ANCHOR_ALL));
+    EXPECT_FALSE(resizer.SetAnchor(99u, 3)) << "no such control";
+    EXPECT_TRUE(resizer.SetDock(13u, 7));
+    UINT dock = 0;
+    EXPECT_TRUE(resizer.GetDock(L"13", dock));
+    EXPECT_EQ(7u, dock);
+    CString parent;
+    EXPECT_TRUE(resizer.GetParent(11u, parent));
+    EXPECT_EQ(CString(L"_root"), parent);
+    EXPECT_FALSE(resizer.GetParent(L"_root", parent)) << "the root has no parent";
+
+    window.SetClient(600, 450);
+    EXPECT_EQ(CRect(500, 400, 580, 430), kqtest::RectInParent(::GetDlgItem(window, 11)));
+    EXPECT_EQ(CRect(10, 10, 590, 390), kqtest::RectInParent(::GetDlgItem(window, 12)));
+    EXPECT_EQ(CRect(10, 250, 100, 280), kqtest::RectInParent(::GetDlgItem(window, 13))) << "dock 7 stays";
+
+    // Parent changes that would make a cycle are refused and change nothing.
+    EXPECT_TRUE(resizer.SetParent(13u, 12u));
+    EXPECT_FALSE(resizer.SetParent(12u, 13u));
+    EXPECT_FALSE(resizer.SetParent(L"12", L"12"));
+    EXPECT_FALSE(resizer.SetParent(L"_root", L"12"));
+    EXPECT_TRUE(resizer.GetParent(13u, parent));
+    EXPECT_EQ(CString(L"12"), parent);
+    EXPECT_TRUE(resizer.GetParent(12u, parent));
+    EXPECT_EQ(CString(L"_root"), parent);
+}
+
+TEST(CWndResizerEx, PanelsFromControlListsAndFlowSettings)
+{
+    Window window;
+    window.SetClient(400, 300);
+    for (UINT id = 21; id <= 23; ++id)
+        kqtest::MakeControl(window, id, CRect(10 + 50 * (id - 21), 10, 50 + 50 * (id - 21), 30));
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(&window));
+    EXPECT_TRUE(resizer.SetAnchor(22u, 3)); // 22 has a panel now
+    CUIntArray ids;
+    ids.Add(21);
+    ids.Add(22);
+    EXPECT_FALSE(resizer.CreatePanel(L"group", &ids, TRUE));
+    CSize size;
+    EXPECT_FALSE(resizer.GetMinimumSize(L"group", size)) << "no new panel is left behind";
+    EXPECT_FALSE(resizer.GetMinimumSize(21u, size)) << "and the first control's new panel went with it";
+    ids.Add(99);
+    EXPECT_FALSE(resizer.CreatePanel(L"missing", &ids, FALSE)) << "a listed control that does not exist";
+
+    CUIntArray flowIds;
+    flowIds.Add(21);
+    flowIds.Add(23);
+    ASSERT_TRUE(resizer.CreateFlowLayoutPanel(L"flow", &flowIds, TRUE));
+    EXPECT_FALSE(resizer.CreateFlowLayoutPanel(L"FLOW", &flowIds, FALSE)) << "names compare without case";
+    short direction = 0;
+    for (short given : {2, 0, 5})
+    {
+        EXPECT_TRUE(resizer.SetFlowDirection(L"flow", given));
+        EXPECT_TRUE(resizer.GetFlowDirection(L"flow", direction));
+        EXPECT_EQ(2, direction) << given;
+    }
+    EXPECT_TRUE(resizer.SetFlowDirection(L"flow", 1));
+    EXPECT_TRUE(resizer.GetFlowDirection(L"flow", direction));
+    EXPECT_EQ(1, direction);
+    EXPECT_FALSE(resizer.SetFlowDirection(L"_root", 1)) << "not a flow panel";
+    EXPECT_TRUE(resizer.SetFlowItemSpacingX(L"flow", 6));
+    int spacing = 0;
+    EXPECT_TRUE(resizer.GetFlowItemSpacingX(L"flow", spacing));
+    EXPECT_EQ(6, spacing);
+    EXPECT_TRUE(resizer.InvokeOnResized());
+    EXPECT_EQ(CRect(10, 10, 50, 30), kqtest::RectInParent(::GetDlgItem(window, 21)));
+    EXPECT_EQ(CRect(56, 10, 96, 30), kqtest::RectInParent(::GetDlgItem(window, 23))) << "flowed after 21";
+}
+
+TEST(CWndResizerEx, TheRootSpansTheScrollableAreaAndLimitsTheFrame)
+{
+    Window window(WS_VSCROLL);
+    window.SetClient(300, 300);
+    window.SetScrollRange(SB_VERT, 0, 500, FALSE);
+    window.SetScrollPos(SB_VERT, 40, FALSE);
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(&window));
+    const CSize client = window.Client();
+    CString spans;
+    spans.Format(L"Area(l:0, t:-40, r:%d, b:460)", client.cx);
+    EXPECT_NE(-1, resizer.GetDebugInfo().Find(spans)) << static_cast<LPCTSTR>(resizer.GetDebugInfo());
+
+    CSize minimum(200, 150), maximum(500, 400);
+    ASSERT_TRUE(resizer.SetMinimumSize(L"_root", minimum));
+    ASSERT_TRUE(resizer.SetMaximumSize(L"_root", maximum));
+    CRect frame(0, 0, 200, 150);
+    ::AdjustWindowRectEx(&frame, window.GetStyle(), FALSE, window.GetExStyle());
+    struct Case
+    {
+        UINT edge;
+        CRect proposed, expected;
+    };
+    const int fw = frame.Width(), fh = frame.Height();
+    const Case cases[] = {
+        {WMSZ_RIGHT, CRect(100, 100, 150, 400), CRect(100, 100, 100 + fw, 400)},
+        {WMSZ_LEFT, CRect(100, 100, 150, 400), CRect(150 - fw, 100, 150, 400)},
+        {WMSZ_BOTTOMRIGHT, CRect(0, 0, 10, 10), CRect(0, 0, fw, fh)},
+        {WMSZ_TOP, CRect(0, 0, 10, 10), CRect(0, 10 - fh, 10, 10)},
+        {0, CRect(0, 0, 10, 10), CRect(0, 0, 10, 10)},
+    };
+    for (const Case& c : cases)
+    {
+        CRect rc = c.proposed;
+        window.SendMessage(WM_SIZING, c.edge, reinterpret_cast<LPARAM>(&rc));
+        EXPECT_EQ(c.expected, rc) << c.edge;
+    }
+    CRect big(0, 0, 2000, 2000);
+    window.SendMessage(WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&big));
+    CRect most(0, 0, 500, 400);
+    ::AdjustWindowRectEx(&most, window.GetStyle(), FALSE, window.GetExStyle());
+    EXPECT_EQ(most.Size(), big.Size());
+}
+
+TEST(CWndResizerEx, SplitsAreRefusedWithoutAGapOrWhenAPanelIsTaken)
+{
+    Window window;
+    window.SetClient(400, 300);
+    kqtest::MakeControl(window, 31, CRect(0, 0, 100, 100));
+    kqtest::MakeControl(window, 32, CRect(100, 0, 200, 100)); // touches 31
+    kqtest::MakeControl(window, 33, CRect(205, 0, 300, 100));
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(&window));
+    EXPECT_FALSE(resizer.CreateSplitContainer(L"touch", 31u, 32u));
+    EXPECT_FALSE(resizer.CreateSplitContainer(L"same", 31u, 31u));
+    EXPECT_FALSE(resizer.CreateSplitContainer(L"_root", 32u, 33u)) << "the name exists";
+    ASSERT_TRUE(resizer.CreateSplitContainer(L"split", 32u, 33u));
+    EXPECT_FALSE(resizer.CreateSplitContainer(L"again", 31u, L"split")) << "overlaps nothing but ...";
+    UINT position = 0;
+    EXPECT_TRUE(resizer.GetSplitterPosition(L"split", position));
+    EXPECT_EQ(200u, position);
+    EXPECT_FALSE(resizer.SetSplitterPosition(L"31", 10)) << "not a split container";
+    EXPECT_FALSE(resizer.CreateSplitContainer(L"pane", L"32", 31u)) << "a pane cannot be split again";
+    CString parent;
+    EXPECT_TRUE(resizer.GetParent(31u, parent));
+    EXPECT_EQ(CString(L"_root"), parent) << "the refused split left 31 where it was";
+    EXPECT_FALSE(resizer.SetAnchor(L"32", 3)) << "a pane's anchors are its container's";
+    EXPECT_TRUE(resizer.SetSplitterPosition(L"split", 250));
+    EXPECT_EQ(CRect(100, 0, 250, 100), kqtest::RectInParent(::GetDlgItem(window, 32)));
+    EXPECT_EQ(CRect(255, 0, 300, 100), kqtest::RectInParent(::GetDlgItem(window, 33)));
+}
+
+/// Presses the left button at a point, moves in steps to another, and releases it there.
+void Drag(POINT from, POINT to)
+{
+    kqtest::MoveMouse(from);
+    kqtest::PumpPending();
+    INPUT down{};
+    down.type = INPUT_MOUSE;
+    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    ::SendInput(1, &down, sizeof down);
+    kqtest::PumpPending();
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+    {
+        kqtest::MoveMouse(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+        kqtest::PumpPending();
+    }
+    INPUT up{};
+    up.type = INPUT_MOUSE;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(1, &up, sizeof up);
+    kqtest::PumpPending();
+}
+
+TEST(CWndResizerEx, SplittersAreDraggedWithTheMouseWithinThePanesMinimums)
+{
+    Window window;
+    window.SetClient(400, 300);
+    kqtest::MakeControl(window, 41, CRect(10, 10, 190, 290), L"LISTBOX", L"",
+                        WS_BORDER | LBS_NOINTEGRALHEIGHT);
+    kqtest::MakeControl(window, 42, CRect(200, 10, 390, 140), L"EDIT", L"上", WS_BORDER);
+    kqtest::MakeControl(window, 43, CRect(200, 150, 390, 290), L"EDIT", L"下", WS_BORDER);
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(&window));
+    ASSERT_TRUE(resizer.CreateSplitContainer(L"right", 42u, 43u));
+    ASSERT_TRUE(resizer.CreateSplitContainer(L"main", 41u, L"right"));
+    ASSERT_TRUE(resizer.SetAnchor(L"main", R::ANCHOR_ALL));
+    ASSERT_TRUE(resizer.SetShowSplitterGrip(L"main", TRUE));
+    CSize minimum(60, 40);
+    resizer.SetMinimumSize(L"41", minimum);
+    window.ShowWindow(SW_SHOWNOACTIVATE);
+    window.UpdateWindow();
+
+    auto screen = [&](int x, int y)
+    {
+        POINT p{x, y};
+        window.ClientToScreen(&p);
+        return p;
+    };
+    // Grabbed 5 pixels into the bar: the bar's near edge follows the pointer less those 5.
+    Drag(screen(195, 200), screen(100, 200));
+    kqtest::PumpUntil([&] { return kqtest::RectInParent(::GetDlgItem(window, 41)).right == 95; }, 3000);
+    EXPECT_EQ(CRect(10, 10, 95, 290), kqtest::RectInParent(::GetDlgItem(window, 41)));
+    EXPECT_EQ(105, kqtest::RectInParent(::GetDlgItem(window, 42)).left);
+
+    Drag(screen(100, 200), screen(0, 200));
+    kqtest::PumpUntil([&] { return kqtest::RectInParent(::GetDlgItem(window, 41)).Width() == 60; }, 3000);
+    EXPECT_EQ(60, kqtest::RectInParent(::GetDlgItem(window, 41)).Width()) << "stops at the pane's minimum";
+
+    Drag(screen(300, 145), screen(300, 250));
+    kqtest::PumpUntil([&] { return kqtest::RectInParent(::GetDlgItem(window, 42)).bottom == 245; }, 3000);
+    EXPECT_EQ(245, kqtest::RectInParent(::GetDlgItem(window, 42)).bottom);
+    EXPECT_EQ(255, kqtest::RectInParent(::GetDlgItem(window, 43)).top);
+    kqtest::CaptureWindow(window, kqtest::PictureFolder() + L"WndResizerExSplit.png");
+
+    // A fixed splitter cannot be grabbed.
+    ASSERT_TRUE(resizer.SetIsSplitterFixed(L"main", TRUE));
+    const CRect before = kqtest::RectInParent(::GetDlgItem(window, 41));
+    Drag(screen(before.right + 5, 200), screen(300, 200));
+    kqtest::PumpPending();
+    EXPECT_EQ(before, kqtest::RectInParent(::GetDlgItem(window, 41)));
+
+    window.SetClient(600, 420);
+    kqtest::PumpPending();
+    EXPECT_EQ(600 - 10, kqtest::RectInParent(::GetDlgItem(window, 43)).right)
+        << "the tree follows the window";
+    kqtest::MoveMouse(POINT{0, 0});
+}
+
+} // namespace

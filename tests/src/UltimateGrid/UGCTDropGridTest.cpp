@@ -1,0 +1,207 @@
+// The drop-down grid cell type with a real popup: opening (100), choosing (102) and closing (101),
+// refusals, read-only cells and placement inside the control.
+#include "GridUi.h"
+
+#include <UltimateGrid/UGCTDropGrid.h>
+#include <UltimateGrid/UGExcel.h>
+
+#include <UGGrid.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace gridui;
+
+namespace
+{
+// A grid that fills the popup with five items and records each notification.
+class DropHost : public CUGExcel
+{
+public:
+    int OnCellTypeNotify(long, int col, long row, long msg, LONG_PTR param) override
+    {
+        codes.push_back(msg);
+        if (msg == UGCT_DROPGRIDSTART)
+        {
+            auto* record = reinterpret_cast<CreateDropDownGrid*>(param);
+            created = *record;
+            record->pGrid->SetNumberCols(2);
+            record->pGrid->SetNumberRows(5);
+            for (long r = 0; r < 5; ++r)
+                record->pGrid->QuickSetText(1, r, std::to_wstring(r * 10).c_str());
+            if (moveTo)
+                record->rect = *moveTo;
+            return allowOpen;
+        }
+        if (msg == UGCT_DROPGRIDSELECT)
+        {
+            const auto* item = reinterpret_cast<SelectedGridItem*>(param);
+            chosenCol = item->col;
+            chosenRow = item->row;
+            chosenText = item->pCell->GetText();
+            chosenGrid = item->pGrid;
+            cellCol = col;
+            cellRow = row;
+            return TRUE;
+        }
+        return TRUE;
+    }
+    std::vector<long> codes;
+    BOOL allowOpen = TRUE;
+    const RECT* moveTo = nullptr;
+    CreateDropDownGrid created{};
+    int chosenCol = -1, cellCol = -1;
+    long chosenRow = -1, cellRow = -1;
+    CString chosenText;
+    CDropDownCug* chosenGrid = nullptr;
+};
+
+struct DropFixture : testing::Test
+{
+    DropFixture() : host(640, 420)
+    {
+        grid.CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 420), &host, 5);
+        grid.SetNumberCols(5);
+        grid.SetNumberRows(30);
+        type = grid.AddCellType(&dropType);
+        grid.HideCol(1); // the drop-down column, number 3, now shows at position 2
+        grid.QuickSetCellType(3, 2, type);
+        grid.QuickSetText(3, 2, _T("选择"));
+        PumpIdle();
+    }
+    // The screen point on the drop button of a cell at a position.
+    CPoint ButtonPoint(int position, long row)
+    {
+        RECT r;
+        grid.CUGCtrl::GetCellRect(position, row, &r);
+        CPoint p(r.right - 4, (r.top + r.bottom) / 2);
+        grid.m_CUGGrid->ClientToScreen(&p);
+        return p;
+    }
+    bool PopupShown()
+    {
+        CDropDownCug* popup = dropType.GetPopupGrid();
+        return popup && popup->GetParent() && popup->GetParent()->IsWindowVisible();
+    }
+    Host host;
+    CUGCTDropGrid dropType;
+    DropHost grid;
+    int type = 0;
+};
+} // namespace
+
+TEST_F(DropFixture, ChoosingByKeysWritesTheCellThenCloses)
+{
+    Click(ButtonPoint(2, 2));
+    ASSERT_EQ((std::vector<long>{UGCT_DROPGRIDSTART}), grid.codes);
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    EXPECT_TRUE(dropType.IsPressed());
+    // 100 x 100 under the cell, on its left edge, in the control's client coordinates.
+    RECT cell;
+    grid.CUGCtrl::GetCellRect(2, 2, &cell);
+    EXPECT_EQ(cell.left + grid.GetSH_Width(), grid.created.rect.left);
+    EXPECT_EQ(cell.bottom + grid.GetTH_Height(), grid.created.rect.top);
+    EXPECT_EQ(100, grid.created.rect.right - grid.created.rect.left);
+    CDropDownCug* popup = dropType.GetPopupGrid();
+    EXPECT_EQ(::GetFocus(), popup->m_CUGGrid->GetSafeHwnd());
+    Key(VK_RIGHT);
+    for (int i = 0; i < 4; ++i)
+        Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART, UGCT_DROPGRIDSELECT, UGCT_DROPGRIDCLOSE}), grid.codes);
+    EXPECT_EQ(1, grid.chosenCol);
+    EXPECT_EQ(4, grid.chosenRow);
+    EXPECT_EQ(CString(L"40"), grid.chosenText);
+    EXPECT_EQ(popup, grid.chosenGrid);
+    EXPECT_EQ(2, grid.cellCol) << "the kit names the cell by its position";
+    EXPECT_STREQ(_T("40"), grid.QuickGetText(3, 2)) << "written into column number 3";
+    EXPECT_FALSE(PopupShown());
+    EXPECT_FALSE(dropType.IsPressed());
+    PumpIdle();
+    EXPECT_EQ(nullptr, dropType.GetPopupGrid());
+}
+
+TEST_F(DropFixture, EscapeOnlyCloses)
+{
+    Click(ButtonPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    Key(VK_ESCAPE);
+    EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid.codes);
+    EXPECT_STREQ(_T("选择"), grid.QuickGetText(3, 2));
+    // Reopening after a close works, and a click elsewhere closes with a single 101.
+    grid.codes.clear();
+    Click(ButtonPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); })) << "a second click on the button opens it again";
+    Click(ButtonPoint(0, 10));
+    EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid.codes);
+}
+
+TEST_F(DropFixture, RefusedOpeningShowsNothing)
+{
+    grid.allowOpen = FALSE;
+    Click(ButtonPoint(2, 2));
+    EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART}), grid.codes);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_TRUE(dropType.IsPressed()) << "after a click the button stays pressed";
+    Click(ButtonPoint(0, 5));
+    EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid.codes)
+        << "the cell's loss of focus closes the unshown popup";
+    EXPECT_FALSE(dropType.IsPressed());
+
+    grid.codes.clear();
+    grid.CUGCtrl::GotoCell(2, 2);
+    Key(VK_RETURN);
+    EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART}), grid.codes);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_FALSE(dropType.IsPressed()) << "after Enter the button is drawn raised";
+}
+
+TEST_F(DropFixture, ReadOnlyCellAcceptsNoChoice)
+{
+    CUGCell cell;
+    grid.GetCell(3, 2, &cell);
+    cell.SetReadOnly(TRUE);
+    grid.SetCell(3, 2, &cell);
+    Click(ButtonPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    RECT r;
+    CDropDownCug* popup = dropType.GetPopupGrid();
+    popup->CUGCtrl::GetCellRect(1, 3, &r);
+    CPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    popup->m_CUGGrid->ClientToScreen(&p);
+    DoubleClick(p);
+    EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid.codes);
+    EXPECT_STREQ(_T("选择"), grid.QuickGetText(3, 2));
+}
+
+TEST_F(DropFixture, PopupStaysInsideTheControlUnlessAllowed)
+{
+    const long row = grid.GetBottomRow() - 1;
+    grid.QuickSetCellType(4, row, type);
+    Click(ButtonPoint(3, row));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    CRect client;
+    grid.GetClientRect(&client);
+    EXPECT_EQ(client.bottom, grid.created.rect.bottom) << "moved up to stay inside";
+    Key(VK_ESCAPE);
+    grid.QuickSetCellTypeEx(4, row, 0x2);
+    Click(ButtonPoint(3, row));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    EXPECT_GT(grid.created.rect.bottom, client.bottom) << "extended type bit 0x2 lets it reach beyond";
+    Key(VK_ESCAPE);
+
+    const RECT elsewhere{10, 10, 210, 60};
+    grid.moveTo = &elsewhere;
+    Click(ButtonPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    CRect placed;
+    dropType.GetPopupGrid()->GetParent()->GetWindowRect(&placed);
+    CPoint origin(10, 10);
+    grid.ClientToScreen(&origin);
+    EXPECT_EQ(origin.x, placed.left) << "the application's rectangle is used";
+    EXPECT_EQ(200, placed.Width());
+    EXPECT_EQ(50, placed.Height());
+    Capture(&host, L"dropgrid_open.bmp");
+    Key(VK_ESCAPE);
+}
