@@ -157,33 +157,12 @@ private:
     bool m_ok = false;
 };
 
-bool PngEncoder(CLSID& clsid)
-{
-    UINT count = 0;
-    UINT size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    if (size == 0)
-        return false;
-    std::unique_ptr<BYTE[]> buffer(new BYTE[size]);
-    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.get());
-    Gdiplus::GetImageEncoders(count, size, codecs);
-    for (UINT i = 0; i < count; ++i)
-    {
-        if (wcscmp(codecs[i].MimeType, L"image/png") == 0)
-        {
-            clsid = codecs[i].Clsid;
-            return true;
-        }
-    }
-    return false;
-}
-
 /// Copies a screen rectangle into a bitmap and saves it as PNG.
 bool SaveScreenRect(const RECT& rect, const std::wstring& path)
 {
     static GdiPlus gdiPlus;
     CLSID png{};
-    if (!gdiPlus.ok() || !PngEncoder(png))
+    if (!gdiPlus.ok() || !PngEncoder(&png))
         return false;
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
@@ -206,6 +185,27 @@ bool SaveScreenRect(const RECT& rect, const std::wstring& path)
     return saved;
 }
 } // namespace
+
+bool PngEncoder(CLSID* clsid)
+{
+    UINT count = 0;
+    UINT size = 0;
+    Gdiplus::GetImageEncodersSize(&count, &size);
+    if (size == 0)
+        return false;
+    std::unique_ptr<BYTE[]> buffer(new BYTE[size]);
+    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.get());
+    Gdiplus::GetImageEncoders(count, size, codecs);
+    for (UINT i = 0; i < count; ++i)
+    {
+        if (wcscmp(codecs[i].MimeType, L"image/png") == 0)
+        {
+            *clsid = codecs[i].Clsid;
+            return true;
+        }
+    }
+    return false;
+}
 
 bool CaptureWindow(HWND hWnd, const std::wstring& pngPath)
 {

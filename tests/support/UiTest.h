@@ -34,6 +34,8 @@ bool Activate(HWND hWnd);
 /// The clipboard's CF_TEXT bytes as another program reads them; empty when there are none.
 std::string ClipboardAnsiText();
 
+/// The class id of the PNG encoder of GDI+ (GDI+ must be running); false when there is none.
+bool PngEncoder(CLSID* clsid);
 /// Saves a picture of the window (with its frame) as a PNG file; false on failure.
 bool CaptureWindow(HWND hWnd, const std::wstring& pngPath);
 /// Saves a picture of the whole screen as a PNG file; false on failure.
