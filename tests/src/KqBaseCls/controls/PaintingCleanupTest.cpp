@@ -7,6 +7,7 @@
 #include <KqBaseCls/controls/ImageButton.h>
 #include <KqBaseCls/controls/MenuEx.h>
 #include <KqBaseCls/controls/TextButton.h>
+#include <LiveGdiObjects.h>
 #include <NoNewBlocks.h>
 
 #include <gtest/gtest.h>
@@ -79,8 +80,13 @@ TEST(PaintingCleanup, ButtonsAndMenusPutBackWhatTheySelectAndFreeWhatTheyRegiste
     ASSERT_TRUE(kqtest::SaveSolidImage(folder / L"a.png", 8, 8, RGB(10, 20, 30)));
     const CString image = (folder / L"a.png").c_str();
     CExpectNoNewBlocks noLeak;
+    // The first round may make objects that live as long as the process (cached fonts, stock objects);
+    // every later round must give back all that it made.
+    int liveAfterFirstRound = -1;
     for (int round = 0; round < 3; ++round)
     {
+        if (round == 1)
+            liveAfterFirstRound = kqtest::LiveGdiObjects();
         kqtest::CControlHost host;
         CImageButton picture;
         CColorButton colour;
@@ -121,6 +127,8 @@ TEST(PaintingCleanup, ButtonsAndMenusPutBackWhatTheySelectAndFreeWhatTheyRegiste
                            info.dwItemData);
         }
     }
+    ASSERT_GE(liveAfterFirstRound, 0) << "the process has a GDI handle table";
+    EXPECT_EQ(liveAfterFirstRound, kqtest::LiveGdiObjects()) << "GDI objects still alive";
 }
 
 } // namespace
