@@ -49,7 +49,8 @@ CSize CDialogBarMgr::CalcDynamicLayout(int nLength, DWORD dwMode)
         GetWindowRect(&window);
         const CSize frame(window.Width() - rc.Width() + 2 * m_sizeRootBorders.cx,
                           window.Height() - rc.Height() + 2 * m_sizeRootBorders.cy);
-        minimum = CSize(m_pRootPane->getMinConstrainHorz() + frame.cx, m_pRootPane->getMinConstrainVert() + frame.cy);
+        minimum = CSize(m_pRootPane->getMinConstrainHorz() + frame.cx,
+                        m_pRootPane->getMinConstrainVert() + frame.cy);
         if (const int maxW = m_pRootPane->getMaxConstrainHorz(); maxW != kNoLimit)
             maximum.cx = maxW + frame.cx;
         if (const int maxH = m_pRootPane->getMaxConstrainVert(); maxH != kNoLimit)

@@ -121,7 +121,8 @@ void CFrameWnd::RecalcLayout(BOOL)
                 (bar->GetStyle() & WS_VISIBLE) == 0)
                 continue;
             const bool horz = orientation == CBRS_ORIENT_HORZ;
-            const CSize wanted = bar->CalcDynamicLayout(-1, LM_STRETCH | (horz ? LM_HORZ | LM_HORZDOCK : LM_VERTDOCK));
+            const CSize wanted =
+                bar->CalcDynamicLayout(-1, LM_STRETCH | (horz ? LM_HORZ | LM_HORZDOCK : LM_VERTDOCK));
             const CRect placed = CutFromSide(room, side, wanted);
             bar->SetWindowPos(nullptr, placed.left, placed.top, placed.Width(), placed.Height(),
                               SWP_NOZORDER | SWP_NOACTIVATE);
@@ -239,9 +240,10 @@ BOOL CMiniFrameWnd::Create(CWnd* pOwner, LPCTSTR lpszTitle, CPoint point, CSize 
 {
     CRect rc(point, clientSize);
     ::AdjustWindowRectEx(&rc, kMiniFrameStyle, FALSE, kMiniFrameExStyle);
-    LPCTSTR cls = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    return CreateEx(kMiniFrameExStyle, cls, lpszTitle, kMiniFrameStyle, point.x, point.y, rc.Width(), rc.Height(),
-                    pOwner->GetSafeHwnd(), nullptr);
+    LPCTSTR cls =
+        AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    return CreateEx(kMiniFrameExStyle, cls, lpszTitle, kMiniFrameStyle, point.x, point.y, rc.Width(),
+                    rc.Height(), pOwner->GetSafeHwnd(), nullptr);
 }
 
 void CMiniFrameWnd::SetClientSize(CSize clientSize)

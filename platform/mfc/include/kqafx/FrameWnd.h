@@ -44,8 +44,8 @@ public:
 
     /// A null class name takes the frame class of this layer. FALSE when the window could not be made.
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
-                        const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
-                        DWORD dwExStyle = 0, void* pContext = nullptr);
+                        const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr,
+                        LPCTSTR lpszMenuName = nullptr, DWORD dwExStyle = 0, void* pContext = nullptr);
 
     /// The sides (CBRS_ALIGN_* bits) on which bars may dock.
     void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle; }
