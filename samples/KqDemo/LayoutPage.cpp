@@ -130,6 +130,9 @@ public:
     {
         CDialog::OnInitDialog();
         SetWindowText(L"图纸目录（第一代调整器）");
+        // The resizer keeps the margins it finds at Hook: the client area must already be the one
+        // the lists are placed for, not the template's.
+        SetClient(*this, kSmall);
         FillList(Control(*this, IDC_LEFT, L"LISTBOX", L"", CRect(10, 10, 170, 250),
                          WS_BORDER | LBS_NOINTEGRALHEIGHT),
                  {L"结施-01 基础平面", L"结施-02 柱平面", L"结施-03 梁平面"});

@@ -77,9 +77,9 @@ CFrameWnd* MakeFrame()
         return nullptr;
     }
     frame->EnableDocking(CBRS_ALIGN_ANY);
-    ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"\x5de5\x7a0b\x89c6\x56fe", WS_CHILD | WS_VISIBLE | ES_MULTILINE,
-                      0, 0, 10, 10, frame->GetSafeHwnd(), reinterpret_cast<HMENU>(UINT_PTR(AFX_IDW_PANE_FIRST)),
-                      nullptr, nullptr);
+    ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"\x5de5\x7a0b\x89c6\x56fe",
+                      WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 10, 10, frame->GetSafeHwnd(),
+                      reinterpret_cast<HMENU>(UINT_PTR(AFX_IDW_PANE_FIRST)), nullptr, nullptr);
     frame->ShowWindow(SW_SHOWNOACTIVATE);
     return frame;
 }
@@ -94,7 +94,8 @@ TEST(CDialogBarMgr, DockedAndFloatingBarsTakeTheirSizeFromTheTree)
     ASSERT_TRUE(wide->Create(frame, kWideBar, CBRS_LEFT, 0xE802));
     low->EnableDocking(CBRS_ALIGN_ANY);
     low->SetDlgItemText(10, L"\x6784\x4ef6\x540d\x79f0");
-    ::SendDlgItemMessageW(*low, 11, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"\x94a2\x7b4b\x6df7\x51dd\x571f\x6881"));
+    ::SendDlgItemMessageW(*low, 11, LB_ADDSTRING, 0,
+                          reinterpret_cast<LPARAM>(L"\x94a2\x7b4b\x6df7\x51dd\x571f\x6881"));
     wide->SetDlgItemText(12, L"\x786e\x5b9a");
     wide->SetDlgItemText(13, L"\x53d6\x6d88");
     frame->RecalcLayout();
