@@ -32,7 +32,7 @@ constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
 
 /// A frame window. It keeps the control bars created in it; the docked ones are laid out along its
 /// edges on every size change (RecalcLayout), the floating ones live in their own mini frames, owned
-/// by this frame. A frame made with new deletes itself when its window is destroyed.
+/// by this frame. Make a frame with new: it deletes itself when its window is destroyed.
 class AFX_CORE_API CFrameWnd : public CWnd
 {
     DECLARE_DYNAMIC(CFrameWnd)
