@@ -48,6 +48,14 @@ void MakeIcons(CImageList& list, int side)
 }
 } // namespace
 
+void CDemoFolderBar::ShowHover(int item, bool pressed)
+{
+    // The bar repaints the hover frame in the look it was last drawn in.
+    m_bPressedHighLight = pressed;
+    UpdateWindow();
+    HighlightItem(item, pressed);
+}
+
 BEGIN_MESSAGE_MAP(CFolderBarPage, CDemoPage)
     ON_MESSAGE(BAR_NOTIFY_MESSAGE, OnBarNotify)
     ON_WM_TIMER()
@@ -95,10 +103,14 @@ void CFolderBarPage::FillBar(CGfxOutBarCtrl& bar)
 
 void CFolderBarPage::Start()
 {
-    // The large bar shows its first folder with an item selected; the small one its first folder too.
+    // The large bar shows its first folder with an item selected and another one pressed; the small one
+    // its first folder too, with an item under the mouse.
     m_large.m_iSelAnimItem = 1;
-    m_large.Invalidate();
+    m_large.RedrawWindow();
+    m_large.ShowHover(3, true);
     m_small.SetSelFolder(0);
+    m_small.RedrawWindow();
+    m_small.ShowHover(3, false);
     SetTimer(kDoneTimer, kDoneDelayMs);
 }
 

@@ -1,10 +1,18 @@
-// The folder bar page: two folder bars side by side, one in large-icon view with a selected item and one
-// in small-icon view with a separator item, showing another folder and logging what they report.
+// The folder bar page: two folder bars side by side, one in large-icon view with a selected item and an
+// item under a pressed button, one in small-icon view with a separator item and a hovered item, and a log
+// of what they report.
 #pragma once
 
 #include "DemoPage.h"
 
 #include <UILogic/GfxOutBarCtrl.h>
+
+/// A bar that can show an item's hover frame, plain or pressed, as the mouse would leave it.
+class CDemoFolderBar : public CGfxOutBarCtrl
+{
+public:
+    void ShowHover(int item, bool pressed);
+};
 
 class CFolderBarPage : public CDemoPage
 {
@@ -20,8 +28,8 @@ protected:
 private:
     void FillBar(CGfxOutBarCtrl& bar);
 
-    CGfxOutBarCtrl m_large;
-    CGfxOutBarCtrl m_small;
+    CDemoFolderBar m_large;
+    CDemoFolderBar m_small;
     CImageList m_largeIcons;
     CImageList m_smallIcons;
     CListBox m_log;

@@ -1,6 +1,7 @@
 #include "KQWinHTTP.h"
 
 #include "MultipartForm.h"
+#include "TextCodec.h"
 
 #include <windows.h>
 
@@ -60,25 +61,15 @@ private:
     HANDLE m_handle;
 };
 
-std::string Utf8(const wchar_t* text, int length)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
-
 std::string Utf8(const CString& text)
 {
-    return Utf8(text.GetString(), text.GetLength());
+    return TextCodec::Narrow(std::wstring_view(text.GetString(), static_cast<std::size_t>(text.GetLength())),
+                             CP_UTF8);
 }
 
 std::wstring Wide(const std::string& utf8)
 {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), size);
-    return text;
+    return TextCodec::Widen(utf8, CP_UTF8);
 }
 
 std::string FileNameOf(const CString& path)
@@ -88,7 +79,7 @@ std::string FileNameOf(const CString& path)
     for (const wchar_t* p = text; *p; ++p)
         if (*p == L'\\' || *p == L'/')
             name = p + 1;
-    return Utf8(name, -1).c_str();
+    return TextCodec::Narrow(name, CP_UTF8);
 }
 
 bool Write(HINTERNET request, const char* data, std::size_t size)

@@ -1,6 +1,7 @@
 #include "KqError.h"
 
 #include "ModulePath.h"
+#include "TextCodec.h"
 
 #include <windows.h>
 
@@ -76,11 +77,7 @@ std::wstring FormatLine(const wchar_t* text, unsigned int code, KQERROR::ErrorSt
 bool AppendToFile(const std::wstring& path, const std::wstring& line)
 {
     const std::wstring full = line + kLineEnd;
-    const int size = WideCharToMultiByte(CP_ACP, 0, full.c_str(), static_cast<int>(full.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, full.c_str(), static_cast<int>(full.size()), bytes.data(), size, nullptr,
-                        nullptr);
+    const std::string bytes = TextCodec::Narrow(full, CP_ACP);
     HANDLE file =
         CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

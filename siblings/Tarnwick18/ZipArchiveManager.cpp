@@ -1,5 +1,7 @@
 #include "ZipArchiveManager.h"
 
+#include "TextCodec.h"
+
 #include <windows.h>
 
 #include <zip.h>
@@ -73,12 +75,7 @@ std::string EntryNameUtf8(const wchar_t* entryName)
     for (wchar_t& c : name)
         if (c == L'\\')
             c = L'/';
-    const int size = WideCharToMultiByte(CP_UTF8, 0, name.c_str(), static_cast<int>(name.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, name.c_str(), static_cast<int>(name.size()), utf8.data(), size, nullptr,
-                        nullptr);
-    return utf8;
+    return TextCodec::Narrow(name, CP_UTF8);
 }
 
 zip_fileinfo EntryInfo(const BY_HANDLE_FILE_INFORMATION& file)

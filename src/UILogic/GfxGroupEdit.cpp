@@ -5,18 +5,44 @@
 #include "../KqBaseCls/controls/GdiGuardsInternal.h"
 #include "../KqBaseCls/memory/KqRegisteredInternal.h"
 
+#include <mutex>
+#include <set>
+
 BEGIN_MESSAGE_MAP(CGfxGroupEdit, CEdit)
     ON_WM_KILLFOCUS()
     ON_WM_CREATE()
     ON_WM_CHAR()
 END_MESSAGE_MAP()
 
+namespace
+{
+// The editors that exist, for the bar's check of the pointer in an end-of-edit message.
+std::mutex g_liveLock;
+std::set<const void*>& LiveEditors()
+{
+    static std::set<const void*> editors;
+    return editors;
+}
+} // namespace
+
 CGfxGroupEdit::CGfxGroupEdit()
     : m_bEscapeKey(FALSE), m_msgSend(BAR_NOTIFY_FOLDERLABEL), m_bNoDown(false), m_iIndex(-1)
 {
+    const std::lock_guard<std::mutex> guard(g_liveLock);
+    LiveEditors().insert(this);
 }
 
-CGfxGroupEdit::~CGfxGroupEdit() = default;
+CGfxGroupEdit::~CGfxGroupEdit()
+{
+    const std::lock_guard<std::mutex> guard(g_liveLock);
+    LiveEditors().erase(this);
+}
+
+bool CGfxGroupEdit::IsLive(const void* editor)
+{
+    const std::lock_guard<std::mutex> guard(g_liveLock);
+    return LiveEditors().count(editor) != 0;
+}
 
 int CGfxGroupEdit::OnCreate(LPCREATESTRUCT)
 {

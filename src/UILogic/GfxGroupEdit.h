@@ -39,5 +39,8 @@ private:
     const void* m_pTarget = nullptr;
     /// The end of the edit has been handled: later focus changes report nothing.
     bool m_bEnded = false;
+    /// Whether the address is an editor that exists now: the bar checks the pointer that an end-of-edit
+    /// message carries before it reads it, since any sender can post that message.
+    static bool IsLive(const void* editor);
     friend class CGfxOutBarCtrl;
 };

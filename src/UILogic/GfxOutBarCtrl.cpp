@@ -278,6 +278,7 @@ void CGfxOutBarCtrl::RemoveFolder(int index)
         if (m_pEditTarget == folder->arItems[i])
             m_pEditTarget = nullptr;
     const bool shown = index == m_iSelFolder;
+    CWnd* const removedChild = shown ? folder->pChild : nullptr;
     m_arFolder.RemoveAt(index);
     KqRegistered::Delete(folder, kTag);
     // A folder after the removed one stays shown (its index moves up); when the shown folder itself goes,
@@ -296,8 +297,16 @@ void CGfxOutBarCtrl::RemoveFolder(int index)
         m_iLastItemHighlighted = -1;
     }
     m_iLastFolderHighlighted = -1;
-    if (GetSafeHwnd() != nullptr)
-        Invalidate();
+    if (GetSafeHwnd() == nullptr)
+        return;
+    // The removed folder's window no longer has a place; the item area has moved for the others, and a
+    // folder that took the removed one's place shows its own window.
+    if (removedChild != nullptr && removedChild->GetSafeHwnd() != nullptr)
+        removedChild->ShowWindow(SW_HIDE);
+    PlaceFolderChildren();
+    if (CWnd* child = GetFolderChild(); shown && child != nullptr && child->GetSafeHwnd() != nullptr)
+        child->ShowWindow(SW_SHOW);
+    Invalidate();
 }
 
 int CGfxOutBarCtrl::GetFolderCount() const
@@ -553,7 +562,8 @@ LRESULT CGfxOutBarCtrl::NotifyItem(WPARAM code, int item)
 LRESULT CGfxOutBarCtrl::OnEndLabelEdit(WPARAM wParam, LPARAM lParam)
 {
     auto* editor = reinterpret_cast<CGfxGroupEdit*>(lParam);
-    if (editor == nullptr || (wParam != BAR_NOTIFY_ITEMLABEL && wParam != BAR_NOTIFY_FOLDERLABEL))
+    if (!CGfxGroupEdit::IsLive(editor) ||
+        (wParam != BAR_NOTIFY_ITEMLABEL && wParam != BAR_NOTIFY_FOLDERLABEL))
         return 0;
     const void* target = std::exchange(m_pEditTarget, nullptr);
     if (target == nullptr || target != editor->m_pTarget)

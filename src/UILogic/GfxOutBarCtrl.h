@@ -84,6 +84,8 @@ public:
     // --- folders (a negative index in the getters means the shown folder)
     int AddFolder(LPCTSTR cFolderName, DWORD_PTR exData);
     int AddFolderBar(LPCTSTR pFolder, CWnd* pSon, DWORD_PTR exData = 0);
+    /// Deletes the folder. A folder shown after it stays shown; when the shown folder itself goes, the one
+    /// before it (or the first) is shown in its place, with its child window.
     void RemoveFolder(int index);
     int GetFolderCount() const;
     int GetSelFolder() const;

@@ -183,7 +183,7 @@ void CGfxPopupMenu::ConvertToOwnerDraw(CMenu* pMenu)
         info.cbSize = sizeof(info);
         info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
         info.dwTypeData = text;
-        info.cch = kTextMax;
+        info.cch = static_cast<UINT>(std::size(text)); // the buffer with its terminator
         if (!::GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info))
             continue;
         const bool special = (info.fType & (MFT_OWNERDRAW | MFT_BITMAP)) != 0;

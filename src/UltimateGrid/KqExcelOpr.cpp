@@ -4,6 +4,7 @@
 #include <afxole.h>
 #include <afxwin.h>
 #include <KqBaseCls/math/KqCommonNumber.h>
+#include <comdef.h>
 #include <cstdlib>
 
 namespace
@@ -26,6 +27,18 @@ const COleVariant covOptional(static_cast<long>(DISP_E_PARAMNOTFOUND), VT_ERROR)
 COleVariant IndexArg(int index)
 {
     return COleVariant(static_cast<long>(index));
+}
+
+// A string argument. As with the COM support library's string variants, a text that cannot be
+// allocated raises that library's error, _com_error with E_OUTOFMEMORY.
+COleVariant TextArg(const wchar_t* text)
+{
+    COleVariant arg;
+    arg.bstrVal = SysAllocString(text);
+    if (arg.bstrVal == nullptr)
+        _com_issue_error(E_OUTOFMEMORY);
+    arg.vt = VT_BSTR;
+    return arg;
 }
 
 // The text of a cell value, by its type.
@@ -79,7 +92,7 @@ void CKqExcelOpr::StartExcel()
 void CKqExcelOpr::OpenBook(const std::wstring& path)
 {
     m_books.AttachDispatch(m_app.GetWorkbooks());
-    LPDISPATCH book = m_books.Add(COleVariant(path.c_str()));
+    LPDISPATCH book = m_books.Add(TextArg(path.c_str()));
     if (book == nullptr)
         return;
     m_book.AttachDispatch(book);
@@ -95,7 +108,7 @@ void CKqExcelOpr::CloseBook()
 
 void CKqExcelOpr::SaveBook(const std::wstring& path)
 {
-    m_book.SaveAs(COleVariant(path.c_str()), COleVariant(m_nFileFormat, VT_I4), covOptional, covOptional,
+    m_book.SaveAs(TextArg(path.c_str()), COleVariant(m_nFileFormat, VT_I4), covOptional, covOptional,
                   covOptional, covOptional, kAccessNoChange, covOptional, covOptional, covOptional,
                   covOptional, covOptional);
 }
@@ -190,8 +203,8 @@ Range CKqExcelOpr::CellAt(int column, int row)
 void CKqExcelOpr::SetCell(int column, int row, const std::wstring& text)
 {
     Range cell = CellAt(column, row);
-    cell.SetNumberFormat(COleVariant(kTextFormat));
-    cell.SetValue2(COleVariant(text.c_str()));
+    cell.SetNumberFormat(TextArg(kTextFormat));
+    cell.SetValue2(TextArg(text.c_str()));
 }
 
 CString CKqExcelOpr::GetCell(int column, int row)
@@ -205,7 +218,7 @@ CString CKqExcelOpr::GetCell(int column, int row)
 
 std::wstring CKqExcelOpr::GetText(const std::wstring& reference)
 {
-    const COleVariant cell(reference.c_str());
+    const COleVariant cell = TextArg(reference.c_str());
     Range range(m_sheet.GetRange(cell, cell));
     COleVariant text;
     VARIANT answer = range.GetText();

@@ -9,8 +9,9 @@
 /// One chain of Excel objects: application, workbooks, workbook, worksheets, the current worksheet and
 /// its cells. Rows and columns count from 1, as Excel's cells do. Every automation failure reaches the
 /// caller as the framework's OLE exception (COleException or COleDispatchException), thrown as a
-/// pointer; the drivers stay as they were at that moment. All calls belong on the thread that started
-/// Excel, with OLE initialised there (AfxOleInit).
+/// pointer; the drivers stay as they were at that moment. A text argument (a path, a cell's text, a
+/// reference) that cannot be allocated raises the COM support library's _com_error (E_OUTOFMEMORY).
+/// All calls belong on the thread that started Excel, with OLE initialised there (AfxOleInit).
 class AFX_EXT_CLASS CKqExcelOpr
 {
 public:

@@ -4,11 +4,12 @@
 
 #include <Dialog_Common.h>
 
+#include <UiTest.h>
+
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
 
-#include <fstream>
 #include <string>
 
 namespace
@@ -84,37 +85,6 @@ template <class Done> bool PumpUntil(Done done)
         }
     }
     return true;
-}
-
-// Copies a rectangle of the screen into a 24-bit BMP file beside the test program.
-bool SaveScreenRect(const RECT& rect, const wchar_t* name)
-{
-    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    const int stride = (width * 3 + 3) & ~3;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    ::SelectObject(memory, old);
-    BITMAPINFOHEADER info{sizeof info, width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    std::string pixels(static_cast<std::size_t>(stride) * height, '\0');
-    const int lines = ::GetDIBits(memory, bitmap, 0, height, pixels.data(),
-                                  reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    BITMAPFILEHEADER file{0x4D42, 0, 0, 0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-    wchar_t path[MAX_PATH];
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder.resize(folder.find_last_of(L'\\') + 1);
-    std::ofstream out((folder + name).c_str(), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&info), sizeof info);
-    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
-    return lines == height && static_cast<bool>(out);
 }
 
 void PostKey(HWND target, WPARAM key)
@@ -234,7 +204,5 @@ TEST_F(DialogCommonTest, Screenshot)
     ::SetWindowPos(m_parent.GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     m_parent.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    CRect rect;
-    m_parent.GetWindowRect(&rect);
-    EXPECT_TRUE(SaveScreenRect(rect, L"DialogCommon.bmp"));
+    EXPECT_TRUE(kqtest::CaptureWindow(m_parent.GetSafeHwnd(), kqtest::PictureFolder() + L"DialogCommon.png"));
 }

@@ -1,6 +1,8 @@
 // Diagnostic lines: what a line holds, where it goes, and that lines of many threads stay whole.
 #include <KqError.h>
 
+#include <ChildProcess.h>
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -74,11 +76,7 @@ protected:
 
 TEST(KqErrorDefaults, LogFileBesideTheExecutable)
 {
-    wchar_t exe[MAX_PATH];
-    GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring folder(exe);
-    folder.resize(folder.find_last_of(L'\\'));
-    EXPECT_EQ(folder + L"\\KqError.log", KQERROR::GetLogFile());
+    EXPECT_EQ(kqtest::ProgramFolder() + L"\\KqError.log", KQERROR::GetLogFile());
 }
 
 TEST_F(KqErrorTest, LineHoldsCodeStyleAndTextInFileAndSink)

@@ -1,6 +1,8 @@
 // The version reader against a DLL compiled with a known version resource, and against files without one.
 #include <ModuleVersion.h>
 
+#include <ChildProcess.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,11 +12,7 @@ namespace
 {
 std::wstring BesideTheTest(const wchar_t* name)
 {
-    wchar_t exe[MAX_PATH];
-    GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring path(exe);
-    path.resize(path.find_last_of(L'\\') + 1);
-    return path + name;
+    return kqtest::ProgramFolder() + L"\\" + name;
 }
 
 void ExpectVersion(const CModuleVersion& version, int a, int b, int c, int d)

@@ -1,7 +1,36 @@
 #include "ScratchFolder.h"
 
+#include "FileBytes.h"
+
 #include <windows.h>
 #include <cstdio>
+
+namespace
+{
+/// Removes a folder with everything below it; read-only entries are made writable first.
+void RemoveTree(const std::wstring& folder)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE)
+    {
+        do
+        {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..")
+                continue;
+            const std::wstring path = folder + L"\\" + name;
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(path);
+            else
+                DeleteFileW(path.c_str());
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryW(folder.c_str());
+}
+} // namespace
 
 ScratchFolder::ScratchFolder()
 {
@@ -11,31 +40,13 @@ ScratchFolder::ScratchFolder()
     wchar_t name[64] = {};
     swprintf(name, 64, L"kqtest-%lu-%ld", GetCurrentProcessId(), InterlockedIncrement(&counter));
     m_folder = std::wstring(temp) + name;
+    RemoveTree(m_folder); // left behind by an earlier program with the same process id
     CreateDirectoryW(m_folder.c_str(), nullptr);
 }
 
 ScratchFolder::~ScratchFolder()
 {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((m_folder + L"\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE)
-    {
-        do
-        {
-            const std::wstring path = m_folder + L"\\" + found.cFileName;
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            {
-                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileW(path.c_str());
-            }
-            else if (found.cFileName[0] != L'.')
-            {
-                RemoveDirectoryW(path.c_str());
-            }
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
-    }
-    RemoveDirectoryW(m_folder.c_str());
+    RemoveTree(m_folder);
 }
 
 std::wstring ScratchFolder::Path(const std::wstring& name) const
@@ -45,23 +56,10 @@ std::wstring ScratchFolder::Path(const std::wstring& name) const
 
 void ScratchFolder::Write(const std::wstring& name, const std::string& bytes) const
 {
-    if (FILE* out = _wfopen(Path(name).c_str(), L"wb"))
-    {
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
-    }
+    kqtest::WriteBytes(Path(name), bytes);
 }
 
 std::string ScratchFolder::Read(const std::wstring& name) const
 {
-    std::string bytes;
-    if (FILE* in = _wfopen(Path(name).c_str(), L"rb"))
-    {
-        char buffer[4096];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-            bytes.append(buffer, got);
-        std::fclose(in);
-    }
-    return bytes;
+    return kqtest::ReadBytes(Path(name));
 }

@@ -6,10 +6,13 @@ class ScratchFolder
 {
 public:
     ScratchFolder();
+    /// Removes the folder and all it holds, read-only files and subfolders included.
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+    /// The folder's own path, with no backslash at the end.
+    const std::wstring& Path() const { return m_folder; }
     /// The folder's path followed by a backslash and name.
     std::wstring Path(const std::wstring& name) const;
     /// Writes the bytes into the file `name`, replacing it.

@@ -1,5 +1,8 @@
 // Helpers for tests that drive real windows.
 #include "UiTest.h"
+
+#include "ChildProcess.h"
+
 #include <gdiplus.h>
 #include <memory>
 
@@ -114,6 +117,23 @@ bool Activate(HWND hWnd)
     return PumpUntil([&] { return ::GetForegroundWindow() == hWnd || ::GetActiveWindow() == hWnd; }, 2000);
 }
 
+std::string ClipboardAnsiText()
+{
+    std::string text;
+    if (!::OpenClipboard(nullptr))
+        return text;
+    if (HGLOBAL block = ::GetClipboardData(CF_TEXT))
+    {
+        if (const char* data = static_cast<const char*>(::GlobalLock(block)))
+        {
+            text = data;
+            ::GlobalUnlock(block);
+        }
+    }
+    ::CloseClipboard();
+    return text;
+}
+
 namespace
 {
 /// GDI+ for the life of the test program.
@@ -137,33 +157,12 @@ private:
     bool m_ok = false;
 };
 
-bool PngEncoder(CLSID& clsid)
-{
-    UINT count = 0;
-    UINT size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    if (size == 0)
-        return false;
-    std::unique_ptr<BYTE[]> buffer(new BYTE[size]);
-    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.get());
-    Gdiplus::GetImageEncoders(count, size, codecs);
-    for (UINT i = 0; i < count; ++i)
-    {
-        if (wcscmp(codecs[i].MimeType, L"image/png") == 0)
-        {
-            clsid = codecs[i].Clsid;
-            return true;
-        }
-    }
-    return false;
-}
-
 /// Copies a screen rectangle into a bitmap and saves it as PNG.
 bool SaveScreenRect(const RECT& rect, const std::wstring& path)
 {
     static GdiPlus gdiPlus;
     CLSID png{};
-    if (!gdiPlus.ok() || !PngEncoder(png))
+    if (!gdiPlus.ok() || !PngEncoder(&png))
         return false;
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
@@ -187,6 +186,27 @@ bool SaveScreenRect(const RECT& rect, const std::wstring& path)
 }
 } // namespace
 
+bool PngEncoder(CLSID* clsid)
+{
+    UINT count = 0;
+    UINT size = 0;
+    Gdiplus::GetImageEncodersSize(&count, &size);
+    if (size == 0)
+        return false;
+    std::unique_ptr<BYTE[]> buffer(new BYTE[size]);
+    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.get());
+    Gdiplus::GetImageEncoders(count, size, codecs);
+    for (UINT i = 0; i < count; ++i)
+    {
+        if (wcscmp(codecs[i].MimeType, L"image/png") == 0)
+        {
+            *clsid = codecs[i].Clsid;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CaptureWindow(HWND hWnd, const std::wstring& pngPath)
 {
     RECT rect{};
@@ -205,12 +225,97 @@ bool CaptureScreen(const std::wstring& pngPath)
 
 std::wstring PictureFolder()
 {
-    wchar_t path[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder = folder.substr(0, folder.find_last_of(L'\\') + 1) + L"pictures\\";
+    const std::wstring folder = ProgramFolder() + L"\\pictures\\";
     ::CreateDirectoryW(folder.c_str(), nullptr);
     return folder;
+}
+
+// --- windows of this process or another
+
+HWND FindProcessWindow(DWORD processId, const std::wstring& caption, const wchar_t* className)
+{
+    struct Search
+    {
+        DWORD processId;
+        const std::wstring* caption;
+        const wchar_t* className;
+        HWND found;
+    } search{processId, &caption, className, nullptr};
+    ::EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL
+        {
+            auto* s = reinterpret_cast<Search*>(param);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(window, &owner);
+            wchar_t text[256] = {};
+            ::GetWindowTextW(window, text, 256);
+            wchar_t cls[64] = {};
+            ::GetClassNameW(window, cls, 64);
+            const bool named = s->caption->empty() ? std::wstring(cls) == L"#32770" : *s->caption == text;
+            if (owner == s->processId && ::IsWindowVisible(window) && named &&
+                (!s->className || std::wstring(cls) == s->className))
+            {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForWindow(const std::function<HWND()>& find, DWORD timeoutMs)
+{
+    constexpr DWORD kPollMs = 20;
+    const ULONGLONG end = ::GetTickCount64() + timeoutMs;
+    while (::GetTickCount64() < end)
+    {
+        if (HWND window = find())
+            return window;
+        ::Sleep(kPollMs);
+    }
+    return nullptr;
+}
+
+std::wstring ItemText(HWND dialog, int id)
+{
+    wchar_t text[512] = {};
+    ::GetDlgItemTextW(dialog, id, text, 512);
+    return text;
+}
+
+ModalWatcher::ModalWatcher(std::wstring caption, std::function<void(HWND)> inspect, DWORD timeoutMs)
+    : m_thread(
+          [this, caption, inspect, timeoutMs]
+          {
+              HWND window = WaitForWindow([&] { return FindProcessWindow(::GetCurrentProcessId(), caption); },
+                                          timeoutMs);
+              if (!window)
+                  return;
+              m_found = true;
+              if (inspect)
+                  inspect(window);
+              ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
+          })
+{
+}
+
+ModalWatcher::~ModalWatcher()
+{
+    Join();
+}
+
+void ModalWatcher::Join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool ModalWatcher::Found()
+{
+    Join();
+    return m_found;
 }
 
 // --- message boxes
@@ -280,14 +385,14 @@ std::wstring TextOf(HWND hWnd)
     return text;
 }
 
-/// The message text of a message box: its static control that is not an icon.
-std::wstring MessageText(HWND box)
+} // namespace
+
+std::wstring MessageBoxText(HWND box)
 {
-    constexpr int kMessageBoxTextId = 0xFFFF;
+    constexpr int kMessageBoxTextId = 0xFFFF; // the message's static control, apart from the icon
     HWND text = ::GetDlgItem(box, kMessageBoxTextId);
     return text != nullptr ? TextOf(text) : std::wstring();
 }
-} // namespace
 
 void MessageBoxWatcher::Watch()
 {
@@ -305,7 +410,7 @@ void MessageBoxWatcher::Watch()
                     known = known || answered == box;
                 if (!known)
                 {
-                    m_boxes.push_back(Box{TextOf(box), MessageText(box), ::GetWindow(box, GW_OWNER)});
+                    m_boxes.push_back(Box{TextOf(box), MessageBoxText(box), ::GetWindow(box, GW_OWNER)});
                     m_answered.push_back(box);
                 }
             }

@@ -31,12 +31,48 @@ void TypeText(const std::wstring& text);
 /// Brings a top-level window to the foreground and gives it the keyboard focus; TRUE when it has it.
 bool Activate(HWND hWnd);
 
+/// The clipboard's CF_TEXT bytes as another program reads them; empty when there are none.
+std::string ClipboardAnsiText();
+
+/// The class id of the PNG encoder of GDI+ (GDI+ must be running); false when there is none.
+bool PngEncoder(CLSID* clsid);
 /// Saves a picture of the window (with its frame) as a PNG file; false on failure.
 bool CaptureWindow(HWND hWnd, const std::wstring& pngPath);
 /// Saves a picture of the whole screen as a PNG file; false on failure.
 bool CaptureScreen(const std::wstring& pngPath);
 /// The folder beside the test program where pictures go (made on first use), ending in a backslash.
 std::wstring PictureFolder();
+
+/// The message of a message box, of this process or another; empty when the window has none.
+std::wstring MessageBoxText(HWND box);
+
+/// A visible top-level window of the process whose caption is `caption` (with an empty caption: any
+/// dialog-class window, such as a message box) and, when `className` is given, of that class; or null.
+HWND FindProcessWindow(DWORD processId, const std::wstring& caption, const wchar_t* className = nullptr);
+/// Polls, with a bound, until `find` yields a window; null after the time-out.
+HWND WaitForWindow(const std::function<HWND()>& find, DWORD timeoutMs = 60000);
+/// The text of a dialog's control.
+std::wstring ItemText(HWND dialog, int id);
+
+/// Answers the first modal window of this process with the given caption, the program's own dialogs
+/// included, on a thread of its own: when the window appears it calls inspect with it (on the watcher
+/// thread), then clicks its OK button. Found() tells whether it came within the time-out; the destructor
+/// waits for the watcher.
+class ModalWatcher
+{
+public:
+    ModalWatcher(std::wstring caption, std::function<void(HWND)> inspect, DWORD timeoutMs = 60000);
+    ~ModalWatcher();
+    ModalWatcher(const ModalWatcher&) = delete;
+    ModalWatcher& operator=(const ModalWatcher&) = delete;
+
+    void Join();
+    bool Found();
+
+private:
+    bool m_found = false;
+    std::thread m_thread;
+};
 
 /// Watches this process for message boxes from a thread of its own: records the caption, the text
 /// and the owner of each, then answers it by pressing the button `answer` (IDOK by default). It

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <source_location>
+#include <utility>
 
 using KqArchive::kTag;
 
@@ -27,15 +28,7 @@ CKqArchiveBase::CArchiveNode::~CArchiveNode()
 {
     KqRegistered::DeleteArray(m_pBuffer, kTag);
     // The rest of the chain goes one node at a time, so that a long chain does not recurse.
-    CArchiveNode* next = m_pNextNode;
-    m_pNextNode = nullptr;
-    while (next)
-    {
-        CArchiveNode* after = next->m_pNextNode;
-        next->m_pNextNode = nullptr;
-        KqRegistered::Delete(next, kTag);
-        next = after;
-    }
+    KqRegistered::DeleteChain(std::exchange(m_pNextNode, nullptr), &CArchiveNode::m_pNextNode, kTag);
 }
 
 void CKqArchiveBase::CArchiveNode::SetUseSize(int size)

@@ -208,6 +208,9 @@ private:
         Done
     };
     SizedRead ReadSizedBytes(unsigned unitSize, std::vector<unsigned char>& bytes) const;
+    /// Reads a length-prefixed narrow text and widens it with `widen`, whose registered result is freed
+    /// under `tag`.
+    bool ReadNarrowText(CString& text, wchar_t* (*widen)(const char*), const char* tag) const;
     void ReleaseChain();
     bool LoadCopy(const unsigned char* block, unsigned size);
 };

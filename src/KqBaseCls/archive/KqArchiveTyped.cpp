@@ -21,6 +21,9 @@ static_assert(sizeof(short) == 2 && sizeof(wchar_t) == 2 && sizeof(double) == 8)
 namespace
 {
 
+// The tag under which the text conversions register the buffers they hand out.
+constexpr const char* kMfcFunTag = ".\\KqBaseCls\\KqMfcFun";
+
 // Texts are read in pieces of this size, so that a damaged length cannot make the reader allocate more
 // than a piece beyond the data that is really there.
 constexpr std::size_t kReadPiece = 64 * 1024;
@@ -44,7 +47,7 @@ void CKqArchiveBase::AddData(const CStringArray& texts)
 
 void CKqArchiveBase::AddData(const CString& text)
 {
-    KqRegistered::CArrayGuard<char> narrow(KqMfc::Fun::KQ_T2A(text), ".\\KqBaseCls\\KqMfcFun");
+    KqRegistered::CArrayGuard<char> narrow(KqMfc::Fun::KQ_T2A(text), kMfcFunTag);
     const unsigned long length = static_cast<unsigned long>(std::strlen(narrow.Get()));
     AddData(length);
     if (length > 0)
@@ -171,7 +174,7 @@ bool CKqArchiveBase::ReadData(CStringArray& texts) const
     return true;
 }
 
-bool CKqArchiveBase::ReadData(CString& text) const
+bool CKqArchiveBase::ReadNarrowText(CString& text, wchar_t* (*widen)(const char*), const char* tag) const
 {
     std::vector<unsigned char> bytes;
     const SizedRead result = ReadSizedBytes(1, bytes);
@@ -183,28 +186,19 @@ bool CKqArchiveBase::ReadData(CString& text) const
     if (bytes.empty())
         return true;
     bytes.push_back(0);
-    KqRegistered::CArrayGuard<wchar_t> wide(KqMfc::Fun::KQ_A2T(reinterpret_cast<const char*>(bytes.data())),
-                                            ".\\KqBaseCls\\KqMfcFun");
+    KqRegistered::CArrayGuard<wchar_t> wide(widen(reinterpret_cast<const char*>(bytes.data())), tag);
     text = wide.Get();
     return true;
 }
 
+bool CKqArchiveBase::ReadData(CString& text) const
+{
+    return ReadNarrowText(text, KqMfc::Fun::KQ_A2T, kMfcFunTag);
+}
+
 bool CKqArchiveBase::ReadDataUTF8(CString& text) const
 {
-    std::vector<unsigned char> bytes;
-    const SizedRead result = ReadSizedBytes(1, bytes);
-    if (result == SizedRead::NoLength)
-        return false;
-    text.Empty();
-    if (result == SizedRead::Cut)
-        return false;
-    if (bytes.empty())
-        return true;
-    bytes.push_back(0);
-    KqRegistered::CArrayGuard<wchar_t> wide(
-        KqKernel::Fun::KQ_UTF82W(reinterpret_cast<const char*>(bytes.data())), kTag);
-    text = wide.Get();
-    return true;
+    return ReadNarrowText(text, KqKernel::Fun::KQ_UTF82W, kTag);
 }
 
 bool CKqArchiveBase::ReadData(std::wstring& text) const

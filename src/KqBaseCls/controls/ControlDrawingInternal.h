@@ -1,7 +1,9 @@
-// Drawing guards shared by the library's owner-drawn controls: an object selected into a device context,
-// a memory canvas that paints off screen and copies at once, and GDI+ images loaded from files. Each
-// resource is released by its guard on every way out of a painting routine.
+// Drawing helpers of the library's owner-drawn controls over the shared guards: a memory canvas that
+// paints off screen and copies at once, and GDI+ images loaded from files. Each resource is released by
+// its guard on every way out of a painting routine.
 #pragma once
+
+#include "KqBaseCls/controls/GdiGuardsInternal.h"
 
 #include <afxwin.h>
 
@@ -10,37 +12,9 @@
 namespace KqControls
 {
 
-/// Keeps a GDI object selected into a device context for a scope and puts the previous one back.
-class CSelectedGdi
-{
-public:
-    CSelectedGdi(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(::SelectObject(dc, object)) {}
-    ~CSelectedGdi() { ::SelectObject(m_dc, m_previous); }
-    CSelectedGdi(const CSelectedGdi&) = delete;
-    CSelectedGdi& operator=(const CSelectedGdi&) = delete;
-
-private:
-    HDC m_dc;
-    HGDIOBJ m_previous;
-};
-
-/// A GDI object owned for a scope: deleted at its end (after any CSelectedGdi declared later).
-class COwnedGdi
-{
-public:
-    explicit COwnedGdi(HGDIOBJ object) : m_object(object) {}
-    ~COwnedGdi()
-    {
-        if (m_object)
-            ::DeleteObject(m_object);
-    }
-    COwnedGdi(const COwnedGdi&) = delete;
-    COwnedGdi& operator=(const COwnedGdi&) = delete;
-    HGDIOBJ Get() const { return m_object; }
-
-private:
-    HGDIOBJ m_object;
-};
+/// The shared device-context guards, under the names these controls use.
+using CSelectedGdi = KqGdi::CSelectGuard;
+using COwnedGdi = KqGdi::COwnedObject<HGDIOBJ>;
 
 /// An off-screen bitmap of a given size compatible with a target device context. Draw on Dc(), then
 /// CopyTo the target; everything is released when the canvas goes.

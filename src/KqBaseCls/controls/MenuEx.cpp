@@ -193,8 +193,7 @@ void CMenuEx::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
             KqControls::FillSolid(dc, r, m_clrSelectedBkGround);
             textColour = m_clrItemTextHover;
         }
-        ::SetTextColor(dc, textColour);
-        ::SetBkMode(dc, TRANSPARENT);
+        KqGdi::CTextLook look(dc, textColour, TRANSPARENT);
         CFont font;
         font.CreatePointFont(m_nItemFontSize, m_strItemFontName, CDC::FromHandle(dc));
         CSelectedGdi selectedFont(dc, font.GetSafeHandle());

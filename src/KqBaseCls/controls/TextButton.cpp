@@ -224,12 +224,9 @@ void CTextButton::DrawTextW(CDC* dc, const CRect& rect, UINT state)
     const int y = (rect.Height() - extent.cy) / 2;
     if (IsCheckKind() || IsRadioKind())
         x = GetTagRect(dc, rect).right + kCaptionGap;
-    const COLORREF previousColour =
-        ::SetTextColor(hdc, StateColour(state, m_clrTextNormal, m_clrTextHover, m_clrTextActive));
-    const int previousMode = ::SetBkMode(hdc, TRANSPARENT);
+    KqGdi::CTextLook look(hdc, StateColour(state, m_clrTextNormal, m_clrTextHover, m_clrTextActive),
+                          TRANSPARENT);
     ::TextOutW(hdc, x, y, caption.GetString(), caption.GetLength());
-    ::SetBkMode(hdc, previousMode);
-    ::SetTextColor(hdc, previousColour);
 }
 
 void CTextButton::OnLButtonDown(UINT nFlags, CPoint point)

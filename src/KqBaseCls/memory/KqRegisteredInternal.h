@@ -72,6 +72,20 @@ void Delete(T* object, const char* tag, std::source_location at = std::source_lo
     delete object;
 }
 
+/// Deletes a chain of objects made by New, starting at `first` and following each node's `link`. Nodes go
+/// one at a time, each with its link cleared first, so that a long chain does not nest destructor calls.
+template <class Node>
+void DeleteChain(Node* first, Node* Node::*link, const char* tag,
+                 std::source_location at = std::source_location::current())
+{
+    while (first)
+    {
+        Node* after = std::exchange(first->*link, nullptr);
+        Delete(first, tag, at);
+        first = after;
+    }
+}
+
 /// Owns a recorded array for the length of a scope; Release hands it on to a new owner.
 template <class T> class CArrayGuard
 {

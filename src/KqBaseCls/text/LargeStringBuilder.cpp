@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cwchar>
 #include <source_location>
+#include <utility>
 
 namespace
 {
@@ -63,15 +64,7 @@ CLarge_StringBuilder_Bak::CStringNode::CStringNode(CLarge_StringBuilder_Bak* bui
 CLarge_StringBuilder_Bak::CStringNode::~CStringNode()
 {
     // The chain is unlinked and deleted in a loop, so that a long chain does not nest destructor calls.
-    CStringNode* next = m_pNext;
-    m_pNext = nullptr;
-    while (next)
-    {
-        CStringNode* after = next->m_pNext;
-        next->m_pNext = nullptr;
-        KqRegistered::Delete(next, kTag);
-        next = after;
-    }
+    KqRegistered::DeleteChain(std::exchange(m_pNext, nullptr), &CStringNode::m_pNext, kTag);
     KqRegistered::DeleteArray(m_pChars, kTag);
 }
 

@@ -1,13 +1,13 @@
-// Helpers of the core-class tests: a private temporary folder, whole-file reads and writes, and a capture
+// Helpers of the core-class tests: the shared scratch folder, whole-file reads and writes, and a capture
 // of the diagnostic lines printed while it lives.
 #pragma once
 
 #include <KqError.h>
+#include <FileBytes.h>
+#include <ScratchFolder.h>
 
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,69 +15,15 @@
 namespace kqtest
 {
 
-/// A new empty folder under the temporary folder, removed with everything in it at the end of the scope.
-class TempFolder
+/// The shared scratch folder under the name and path operator that the core-class tests use.
+class TempFolder : public ScratchFolder
 {
 public:
-    explicit TempFolder(const wchar_t* name)
-    {
-        wchar_t base[MAX_PATH];
-        GetTempPathW(MAX_PATH, base);
-        m_path = std::wstring(base) + name + L"_" + std::to_wstring(GetCurrentProcessId());
-        Remove(m_path);
-        CreateDirectoryW(m_path.c_str(), nullptr);
-    }
-    ~TempFolder() { Remove(m_path); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    /// The name is not needed: every scratch folder has a name of its own.
+    explicit TempFolder(const wchar_t*) {}
 
-    const std::wstring& Path() const { return m_path; }
-    std::wstring operator/(const std::wstring& name) const { return m_path + L"\\" + name; }
-
-private:
-    static void Remove(const std::wstring& path)
-    {
-        WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE)
-        {
-            do
-            {
-                const std::wstring name = found.cFileName;
-                if (name == L"." || name == L"..")
-                    continue;
-                const std::wstring child = path + L"\\" + name;
-                SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    Remove(child);
-                else
-                    DeleteFileW(child.c_str());
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryW(path.c_str());
-    }
-
-    std::wstring m_path;
+    std::wstring operator/(const std::wstring& name) const { return Path(name); }
 };
-
-inline std::string ReadBytes(const std::wstring& path)
-{
-    std::ifstream in(path.c_str(), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::wstring& path, const std::string& bytes)
-{
-    std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline bool FileExists(const std::wstring& path)
-{
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 /// A profile value as the system's own profile functions read it.
 inline std::wstring ProfileValue(const std::wstring& file, const wchar_t* section, const wchar_t* key)

@@ -5,6 +5,7 @@
 
 #include "CopyDataSink.h"
 
+#include <ChildProcess.h>
 #include <NoNewBlocks.h>
 #include <UiTest.h>
 
@@ -22,46 +23,14 @@ const DWORD kPeerAnswerMs = 10000;
 /// A cold start of a second program under the emulator can take seconds.
 const DWORD kPeerStartMs = 30000;
 
-/// The worker process; ended by force only when a test leaves it running.
-class Peer
+/// Starts the worker process with the sink's handle, this process's id, two parameters and the work id.
+bool StartPeer(kqtest::ChildProcess& peer, HWND sink, int workId)
 {
-public:
-    bool Start(HWND sink, int workId)
-    {
-        wchar_t path[MAX_PATH] = {};
-        GetModuleFileNameW(nullptr, path, MAX_PATH);
-        std::wstring exe(path);
-        exe = exe.substr(0, exe.find_last_of(L'\\')) + L"\\ProcessCommPeer.exe";
-        std::wstring commandLine = L"\"" + exe + L"\" \"" + std::to_wstring(HandleToLong(sink)) + L"::" +
-                                   std::to_wstring(GetCurrentProcessId()) + L"::参数一::参数二\" " +
-                                   std::to_wstring(workId);
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        return CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                              &startup, &m_process) != FALSE;
-    }
-    ~Peer()
-    {
-        if (m_process.hProcess == nullptr)
-            return;
-        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(m_process.hProcess, 1);
-        CloseHandle(m_process.hThread);
-        CloseHandle(m_process.hProcess);
-    }
-    DWORD Id() const { return m_process.dwProcessId; }
-    /// The exit code once the process ended within the time-out; STILL_ACTIVE otherwise.
-    DWORD WaitForExit(DWORD timeoutMs)
-    {
-        DWORD code = STILL_ACTIVE;
-        if (WaitForSingleObject(m_process.hProcess, timeoutMs) == WAIT_OBJECT_0)
-            GetExitCodeProcess(m_process.hProcess, &code);
-        return code;
-    }
-
-private:
-    PROCESS_INFORMATION m_process{};
-};
+    const std::wstring exe = kqtest::ProgramFolder() + L"\\ProcessCommPeer.exe";
+    return peer.Start(L"\"" + exe + L"\" \"" + std::to_wstring(HandleToLong(sink)) + L"::" +
+                      std::to_wstring(GetCurrentProcessId()) + L"::参数一::参数二\" " +
+                      std::to_wstring(workId));
+}
 
 /// A block as the receiving application reads it: through the archive and a fresh holder.
 struct Decoded
@@ -95,8 +64,8 @@ TEST(ProcessCommExchange, WorkerShakesHandsWorksAndReports)
 {
     CExpectNoNewBlocks noLeaks;
     CopyDataSink sink;
-    Peer peer;
-    ASSERT_TRUE(peer.Start(sink.Handle(), 7));
+    kqtest::ChildProcess peer;
+    ASSERT_TRUE(StartPeer(peer, sink.Handle(), 7));
 
     // The handshake: type 1, the worker's work identifier, its process id and its hidden window.
     ASSERT_TRUE(kqtest::PumpUntil([&] { return !sink.Blocks().empty(); }, kPeerStartMs));
@@ -164,8 +133,8 @@ TEST(ProcessCommExchange, WorkerSurvivesMutatedBlocks)
 {
     CExpectNoNewBlocks noLeaks;
     CopyDataSink sink;
-    Peer peer;
-    ASSERT_TRUE(peer.Start(sink.Handle(), 1));
+    kqtest::ChildProcess peer;
+    ASSERT_TRUE(StartPeer(peer, sink.Handle(), 1));
     ASSERT_TRUE(kqtest::PumpUntil([&] { return !sink.Blocks().empty(); }, kPeerStartMs));
     ASSERT_EQ(16u, sink.Blocks()[0].bytes.size());
     const HWND hidden = static_cast<HWND>(LongToHandle(Int32At(sink.Blocks()[0].bytes, 12)));

@@ -6,6 +6,7 @@
 
 #include "CopyDataSink.h"
 
+#include <ChildProcess.h>
 #include <NoNewBlocks.h>
 
 #include <gtest/gtest.h>
@@ -49,14 +50,6 @@ struct Calls
     static void DoWork(int id, const CString& text) { seen.push_back({'w', id, text}); }
 };
 std::vector<Calls::Call> Calls::seen;
-
-std::wstring AppFolder()
-{
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    return folder.substr(0, folder.find_last_of(L'\\'));
-}
 
 class ProcessCommOpr : public testing::Test
 {
@@ -152,8 +145,8 @@ TEST_F(ProcessCommOpr, CommIniPathComesFromTheCommandLine)
         {L"work.exe /KQStart:\"D:\\job\\c.ini\" /fast", L"D:\\job\\c.ini"},
         {L"work.exe /KQStart:\"D:\\工程\\通信.ini\"", L"D:\\工程\\通信.ini"},
         {L"work.exe /KQStart:\"D:\\job\\c.ini", L""},
-        {L"work.exe /fast", AppFolder() + L"\\Comm.ini"},
-        {L"work.exe /KQStart:D:\\job\\c.ini", AppFolder() + L"\\Comm.ini"},
+        {L"work.exe /fast", kqtest::ProgramFolder() + L"\\Comm.ini"},
+        {L"work.exe /KQStart:D:\\job\\c.ini", kqtest::ProgramFolder() + L"\\Comm.ini"},
     };
     CProcessCommOpr opr;
     for (const auto& c : cases)

@@ -3,6 +3,7 @@
 #include <KqBaseCls/archive/KqArchiveBase.h>
 #include <KQMemoryManager.h>
 
+#include "../KqBaseCls/archive/KqArchiveTestSupport.h"
 #include "CopyDataSink.h"
 
 #include <NoNewBlocks.h>
@@ -16,23 +17,12 @@
 
 namespace
 {
-using Bytes = std::vector<std::uint8_t>;
 using Type = CMessageBobyBase::MessageType;
 
 const char kStructTag[] = ".\\ProcessComm\\ProcessCommStruct";
 
 // "中文" in code page 936, from the code page's table: 中 D6D0, 文 CEC4.
 const Bytes kZhongWenGbk = {0xD6, 0xD0, 0xCE, 0xC4};
-
-Bytes DataOf(const CKqArchiveBase& archive)
-{
-    const int length = archive.GetDataLen();
-    auto* data = static_cast<unsigned char*>(archive.GetVoidData());
-    Bytes bytes(data, data + length);
-    CKQMemoryManager::Instance()->RemoveMemoryInfo(data, __FILE__, __LINE__);
-    delete[] data;
-    return bytes;
-}
 
 Bytes Serialize(const CMessageBobyInfo& message)
 {
@@ -44,10 +34,7 @@ Bytes Serialize(const CMessageBobyInfo& message)
 /// Hands a copy of `bytes` to an archive as its whole data, the way a received block is read.
 void AdoptCopy(CKqArchiveBase& archive, const Bytes& bytes)
 {
-    auto* copy = new unsigned char[bytes.size()];
-    CKQMemoryManager::Instance()->AddMemoryInfo(copy, __FILE__, __LINE__);
-    if (!bytes.empty())
-        std::memcpy(copy, bytes.data(), bytes.size());
+    unsigned char* copy = RecordedCopy(bytes);
     archive.Attach(copy, static_cast<unsigned>(bytes.size()));
 }
 

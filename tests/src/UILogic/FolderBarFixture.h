@@ -35,6 +35,13 @@ public:
         DrawFolder(dc, folder, rect, pressed);
     }
     void PaintItemsInto(CDC* dc, const CRect& rect) { PaintItems(dc, m_iSelFolder, rect); }
+    void Hover(int item, bool pressed) { HighlightItem(item, pressed); }
+    void DropArrowAt(int index)
+    {
+        CClientDC dc(this);
+        DrawDragArrow(&dc, 0, index);
+    }
+    void AnimStep(int x, int y) { DrawAnimItem(x, y, m_iSelAnimItem); }
     /// The labels of the shown folder in display order.
     std::vector<std::wstring> Labels() const
     {

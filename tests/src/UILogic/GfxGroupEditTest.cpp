@@ -63,6 +63,24 @@ TEST_F(GroupEdit, EscapeAndEmptyTextsAndRefusalsLeaveTheTextAlone)
     EXPECT_EQ(m_bar->GetFolderName(1), CString(L"F1"));
 }
 
+TEST_F(GroupEdit, AnEndOfEditMessageThatNamesNoEditorIsIgnored)
+{
+    Fill(1, 3);
+    s_reply = [](const BarNote&) { return LRESULT(1); };
+    m_bar->StartItemEdit(0);
+    ASSERT_TRUE(Pump([&] { return ::GetFocus() == Editor(); }));
+    // Any sender can post the bar's message; an address that is not a live editor is never read.
+    int notAnEditor = 0;
+    ::SendMessageW(m_bar->m_hWnd, BAR_NOTIFY_MESSAGE, BAR_NOTIFY_ITEMLABEL,
+                   reinterpret_cast<LPARAM>(&notAnEditor));
+    ::SendMessageW(m_bar->m_hWnd, BAR_NOTIFY_MESSAGE, BAR_NOTIFY_FOLDERLABEL, LPARAM(0x10));
+    EXPECT_TRUE(s_notes.empty());
+    ASSERT_NE(Editor(), nullptr) << "the real edit goes on";
+    TypeAndPress(L"框架柱", VK_RETURN);
+    ASSERT_EQ(NotesOf(BAR_NOTIFY_ITEMLABEL).size(), 1u);
+    EXPECT_EQ(m_bar->GetItemText(0), CString(L"框架柱"));
+}
+
 TEST_F(GroupEdit, ClickingElsewhereCommitsAFolderName)
 {
     Fill(2, 3);

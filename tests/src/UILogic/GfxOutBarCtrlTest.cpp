@@ -2,6 +2,7 @@
 // mouse and key input with the owner's answers.
 #include "FolderBarFixture.h"
 
+#include "LiveGdiObjects.h"
 #include "NoNewBlocks.h"
 #include "../KqBaseCls/UiTestHelpers.h"
 #include "../KqBaseCls/controls/PixelCanvas.h"
@@ -67,6 +68,37 @@ TEST_F(FolderBarFixture, FoldersAndItemsFollowTheModelsRules)
     m_bar->RemoveFolder(0);
     EXPECT_EQ(m_bar->GetSelFolder(), 0);
     EXPECT_EQ(m_bar->GetFolderName(0), CString(L"柱"));
+}
+
+TEST_F(FolderBarFixture, RemovingTheShownFolderShowsTheWindowOfTheOneInItsPlace)
+{
+    Fill(1, 2);
+    CWnd first;
+    CWnd second;
+    ASSERT_TRUE(first.CreateEx(0, L"STATIC", L"甲", WS_CHILD, CRect(0, 0, 10, 10), m_bar, 55));
+    ASSERT_TRUE(second.CreateEx(0, L"STATIC", L"乙", WS_CHILD, CRect(0, 0, 10, 10), m_bar, 56));
+    m_bar->AddFolderBar(L"甲", &first);
+    m_bar->AddFolderBar(L"乙", &second);
+    m_bar->SetSelFolder(2);
+    ASSERT_TRUE(second.IsWindowVisible());
+    m_bar->RemoveFolder(2);
+    EXPECT_EQ(m_bar->GetSelFolder(), 1);
+    EXPECT_FALSE(second.IsWindowVisible());
+    EXPECT_TRUE(first.IsWindowVisible());
+    CRect inside, placed;
+    m_bar->GetInsideRect(inside);
+    first.GetWindowRect(placed);
+    m_bar->ScreenToClient(placed);
+    EXPECT_EQ(placed, inside);
+
+    // Removing a folder above the shown one keeps it shown, on the item area that has moved up.
+    m_bar->RemoveFolder(0);
+    EXPECT_EQ(m_bar->GetSelFolder(), 0);
+    EXPECT_EQ(m_bar->GetFolderChild(), &first);
+    m_bar->GetInsideRect(inside);
+    first.GetWindowRect(placed);
+    m_bar->ScreenToClient(placed);
+    EXPECT_EQ(placed, inside);
 }
 
 TEST_F(FolderBarFixture, FolderChangeIsReportedEvenForTheShownFolder)
@@ -145,19 +177,33 @@ TEST_F(FolderBarFixture, PaintsHeadersInTheSchemesLookAndTheItemAreaInItsBackgro
 
 TEST_F(FolderBarFixture, RepeatedPaintingAndDestructionLeaveNothingBehind)
 {
+    // A bar painted in every way it paints (pages, headers, hover and pressed frames, the drop arrow, the
+    // selected icon's animation, a sliding folder change), then destroyed.
+    auto paintAndDestroy = [&](int repetitions)
     {
-        CExpectNoNewBlocks noLeaks;
         kqtest::CProbeBar* bar = new kqtest::CProbeBar;
         ASSERT_TRUE(bar->Create(WS_VISIBLE, CRect(0, 0, 120, 200), CWnd::FromHandle(m_owner), 7));
         bar->SetImageList(&m_large, BAR_IMAGE_LARGE);
+        bar->SetImageList(&m_small, BAR_IMAGE_SMALL);
+        bar->SetAnimationTickCount(0);
         for (int f = 0; f < 3; ++f)
         {
             bar->AddFolder(L"楼层", 0);
             for (int i = 0; i < 20; ++i)
                 bar->InsertItem(f, -1, L"构件", i % 8);
         }
-        for (int i = 0; i < 20; ++i)
+        bar->m_iSelAnimItem = 1;
+        for (int i = 0; i < repetitions; ++i)
+        {
+            bar->SetSmallIconView(i % 2 != 0);
             bar->RedrawWindow();
+            bar->Hover(2, i % 2 != 0);
+            bar->Hover(-1, false);
+            bar->DropArrowAt(i % 3);
+            bar->DropArrowAt(-1);
+            bar->AnimStep(1, 1);
+            bar->SetSelFolder((i + 1) % 3);
+        }
 
         // Painting into a device context of ours leaves its own objects selected.
         kqtest::PixelCanvas canvas(120, 200);
@@ -172,7 +218,17 @@ TEST_F(FolderBarFixture, RepeatedPaintingAndDestructionLeaveNothingBehind)
         EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_FONT), font);
         EXPECT_EQ(GetCurrentObject(canvas.Dc(), OBJ_BRUSH), brush);
         delete bar;
+    };
+    paintAndDestroy(1); // the system's own caches fill on first use
+    kqtest::PumpPending();
+    const int before = kqtest::LiveGdiObjects();
+    ASSERT_GE(before, 0);
+    {
+        CExpectNoNewBlocks noLeaks;
+        paintAndDestroy(20);
     }
+    kqtest::PumpPending();
+    EXPECT_EQ(kqtest::LiveGdiObjects(), before) << "no GDI object outlives the bar";
 }
 
 TEST_F(FolderBarFixture, PressingAHeaderAndReleasingOverAnotherSelectsTheOther)

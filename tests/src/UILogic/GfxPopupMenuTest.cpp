@@ -98,6 +98,18 @@ TEST(GfxPopupMenu, ConversionKeepsSubmenusStatesAndRecordsEachItem)
     const auto* cut = menu.AddItemRecord(longText.c_str(), 7);
     EXPECT_EQ(std::wcslen(cut->cText), 127u);
     EXPECT_EQ(menu.AddItemRecord(nullptr, 7), nullptr);
+
+    // A converted item's text is cut at the same length.
+    CGfxPopupMenu longMenu;
+    ASSERT_TRUE(longMenu.CreatePopupMenu());
+    longMenu.AppendMenu(MF_STRING, 205, longText.c_str());
+    longMenu.ConvertToOwnerDraw(&longMenu);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_DATA;
+    ASSERT_TRUE(GetMenuItemInfoW(longMenu.m_hMenu, 0, TRUE, &info));
+    ASSERT_NE(info.dwItemData, 0u);
+    EXPECT_EQ(std::wcslen(reinterpret_cast<const CGfxPopupMenu::ToolBarData*>(info.dwItemData)->cText), 127u);
 }
 
 /// Draws one item of the given record and state into a canvas.
@@ -138,6 +150,19 @@ TEST(GfxPopupMenu, DrawsEtchedSeparatorsImagesAndTheSelectionInSystemColours)
     DrawInto(menu, disabled, open, ODS_GRAYED, row);
     EXPECT_EQ(disabled.At(140, 20), GetSysColor(COLOR_MENU));
     EXPECT_NE(disabled.At(11, 11), RGB(0, 255, 0)) << "a disabled image is embossed, not drawn as it is";
+
+    // The default item's text is bold: more of its text area is ink.
+    auto inked = [&](UINT state)
+    {
+        kqtest::PixelCanvas item(150, 22);
+        DrawInto(menu, item, open, state, row);
+        int count = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 24; x < 150; ++x)
+                count += item.At(x, y) != GetSysColor(COLOR_MENU) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(inked(ODS_DEFAULT), inked(0) * 11 / 10);
 }
 
 /// A command target that disables command 201 and checks 202.

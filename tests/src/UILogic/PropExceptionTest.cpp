@@ -1,5 +1,5 @@
 // The property exception carries its message unchanged to the catcher, into a buffer and into a box.
-#include "../KqBaseCls/UiTestHelpers.h"
+#include <UiTest.h>
 
 #include <KQMemoryManager.h>
 #include <UILogic/PropException.h>
@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -70,12 +72,12 @@ TEST(CPropException, ReportErrorShowsTheMessageTextItselfAlsoWhenEmpty)
 {
     for (const wchar_t* text : {L"钢筋直径超出范围", L""})
     {
-        std::wstring shown = L"<none>";
-        kqtest::ModalWatcher watcher(L"", [&](HWND box) { shown = kqtest::MessageBoxText(box); });
+        kqtest::MessageBoxWatcher watcher;
         CPropException error(text, 0);
         EXPECT_EQ(IDOK, error.ReportError(MB_OK, 0));
-        EXPECT_TRUE(watcher.Found());
-        EXPECT_EQ(std::wstring(text), shown);
+        const std::vector<kqtest::MessageBoxWatcher::Box> boxes = watcher.Boxes();
+        ASSERT_EQ(1u, boxes.size());
+        EXPECT_EQ(std::wstring(text), boxes[0].text);
     }
 }
 

@@ -67,6 +67,8 @@ const char kTemplate[] = "format\t56\n"
                          "cell\t3\t3\ts\t工程量\n"
                          "cell\t4\t3\td\t45000.5\n"
                          "cell\t5\t3\tb\t1\n"
+                         "cell\t3\t4\tl\t12\n"
+                         "cell\t4\t4\te\t2148141015\n"
                          "cell\t5\t4\tn\t-1.0005\n";
 
 class KqExcelOprTest : public ::testing::Test
@@ -104,13 +106,15 @@ TEST_F(KqExcelOprTest, WorkbookRoundTripReleasesEveryReference)
         excel.LoadSheet(CString(L"数据"));
         EXPECT_EQ(3, excel.GetRowCount()) << "rows 3 to 5 are used";
         EXPECT_EQ(3, excel.GetColCount()) << "columns B to D are used";
+        // Only doubles, strings and VT_INT become text: a date, a Boolean, a VT_I4 and an error value
+        // (#DIV/0!) do not.
         const struct
         {
             int column, row;
             const wchar_t* text;
         } cells[] = {
-            {2, 3, L"2.5"}, {2, 4, L"0.333"}, {2, 5, L"7"},  {3, 3, L"工程量"},
-            {3, 4, L""},    {3, 5, L""},      {4, 5, L"-1"}, {1, 1, L""},
+            {2, 3, L"2.5"}, {2, 4, L"0.333"}, {2, 5, L"7"}, {3, 3, L"工程量"}, {3, 4, L""},
+            {3, 5, L""},    {4, 5, L"-1"},    {1, 1, L""},  {4, 3, L""},       {4, 4, L""},
         };
         for (const auto& cell : cells)
             EXPECT_EQ(std::wstring(cell.text), excel.GetCell(cell.column, cell.row).GetString())

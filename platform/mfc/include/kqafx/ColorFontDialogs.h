@@ -1,7 +1,7 @@
 // The colour and font dialogs of the system, with their set-up records open to the caller.
 #pragma once
 
-#include <afxwin.h>
+#include "Wnd.h"
 
 #include <commdlg.h>
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace
 {
 
@@ -115,6 +117,14 @@ TEST(OwnDrawUI, NullDeviceContextDrawsNothingAndFails)
     EXPECT_FALSE(COwnDrawUI::DrawOwnHead_FillRect(nullptr, CRect(0, 0, 10, 10), HeadDrawNormal));
     EXPECT_FALSE(COwnDrawUI::DrawLinearRect(nullptr, CRect(0, 0, 10, 10), HeadDrawSel));
     EXPECT_FALSE(COwnDrawUI::DrawOwnTreeButten_FillRect(nullptr, CRect(0, 0, 10, 10), 0));
+}
+
+TEST(OwnDrawUI, AFaultWhileDrawingTheGradientGivesFalse)
+{
+    // A device context object in memory that cannot be read: reading its handle faults.
+    auto* unreadable = reinterpret_cast<CDC*>(static_cast<std::uintptr_t>(0x10));
+    EXPECT_FALSE(COwnDrawUI::DrawLinearRect(unreadable, CRect(0, 0, 10, 10), HeadDrawNormal));
+    EXPECT_FALSE(COwnDrawUI::DrawOwnHead_FillRect(unreadable, CRect(0, 0, 10, 10), HeadDrawSel));
 }
 
 TEST(OwnDrawUI, TreeButtonShowsPlusWhenCollapsedAndMinusOtherwise)

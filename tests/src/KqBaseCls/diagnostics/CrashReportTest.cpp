@@ -4,7 +4,11 @@
 #include <winsock2.h>
 
 #include "../CoreTestHelpers.h"
-#include "../UiTestHelpers.h"
+#include <UiTest.h>
+
+#include <ChildProcess.h>
+
+#include <gdiplus.h>
 
 #include <gtest/gtest.h>
 #include <unzip.h>
@@ -19,8 +23,6 @@
 
 namespace
 {
-
-using kqtest::TempFolder;
 
 /// One request as the server received it.
 struct Request
@@ -235,14 +237,6 @@ DecodedPng DecodePng(const std::string& bytes, int x, int y)
     return decoded;
 }
 
-std::wstring ProgramFolder()
-{
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    return folder.substr(0, folder.rfind(L'\\'));
-}
-
 void WriteProfile(const std::wstring& file, const wchar_t* section, const wchar_t* key,
                   const std::wstring& value)
 {
@@ -257,24 +251,24 @@ void WriteProfile(const std::wstring& file, const wchar_t* section, const wchar_
 class Installation
 {
 public:
-    explicit Installation(const wchar_t* name, const std::wstring& url) : m_root(name)
+    explicit Installation(const std::wstring& url)
     {
-        const std::wstring app = m_root / L"App";
+        const std::wstring app = m_root.Path(L"App");
         m_sys = app + L"\\sys";
         m_bin = m_sys + L"\\bin";
-        m_project = m_root / L"project";
+        m_project = m_root.Path(L"project");
         for (const std::wstring& folder : {app, m_sys, m_bin, m_project})
             CreateDirectoryW(folder.c_str(), nullptr);
         WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((ProgramFolder() + L"\\*.dll").c_str(), &found);
+        HANDLE search = FindFirstFileW((kqtest::ProgramFolder() + L"\\*.dll").c_str(), &found);
         do
         {
-            CopyFileW((ProgramFolder() + L"\\" + found.cFileName).c_str(),
+            CopyFileW((kqtest::ProgramFolder() + L"\\" + found.cFileName).c_str(),
                       (m_bin + L"\\" + found.cFileName).c_str(), FALSE);
         } while (FindNextFileW(search, &found));
         FindClose(search);
-        CopyFileW((ProgramFolder() + L"\\CrashChild.exe").c_str(), (m_bin + L"\\CrashChild.exe").c_str(),
-                  FALSE);
+        CopyFileW((kqtest::ProgramFolder() + L"\\CrashChild.exe").c_str(),
+                  (m_bin + L"\\CrashChild.exe").c_str(), FALSE);
         WriteProfile(app + L"\\config\\config.ini", L"SoftInfo", L"SoftKeyName", L"KqTest");
         WriteProfile(m_sys + L"\\config\\config.ini", L"SoftInfo", L"SimSoftName", L"钢筋算量");
         WriteProfile(m_sys + L"\\SysData\\KqConfig.ini", L"BugSend", L"NetUrl", url);
@@ -282,16 +276,10 @@ public:
         m_temp = app + L"\\Temp";
     }
 
-    /// Starts the crashing program in the given mode; its process handle and id.
-    PROCESS_INFORMATION Start(const std::wstring& mode = L"")
+    /// Starts the crashing program in the given mode, from its own folder.
+    bool Start(kqtest::ChildProcess& child, const std::wstring& mode = L"") const
     {
-        std::wstring command = L"\"" + m_bin + L"\\CrashChild.exe\" \"" + m_project + L"\" " + mode;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION child{};
-        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, m_bin.c_str(), &startup,
-                       &child);
-        return child;
+        return child.Start(L"\"" + m_bin + L"\\CrashChild.exe\" \"" + m_project + L"\" " + mode, m_bin);
     }
 
     /// The report's files in the Temp folder whose names end with suffix.
@@ -312,7 +300,7 @@ public:
     const std::wstring& Project() const { return m_project; }
 
 private:
-    TempFolder m_root;
+    ScratchFolder m_root;
     std::wstring m_sys, m_bin, m_project, m_temp;
 };
 
@@ -362,76 +350,52 @@ bool AnswerMessageBox(DWORD processId, const std::wstring& text)
 }
 
 /// The child's report dialog. The crash pass (dump, screenshot, zip) may take long on a loaded machine.
-HWND WaitForReportDialog(const PROCESS_INFORMATION& child)
+HWND WaitForReportDialog(const kqtest::ChildProcess& child)
 {
-    return kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.dwProcessId, L"异常"); },
-                                 90000);
+    return kqtest::WaitForWindow([&] { return kqtest::FindProcessWindow(child.Id(), L"异常"); }, 90000);
 }
 
-/// Owns the child's handles; ends the child when a failed assertion leaves it running, so that it does
-/// not outlive the test.
-class ChildGuard
+/// The child's exit code; a child that does not end within the time-out is listed with its windows and
+/// ended.
+DWORD WaitForExit(const kqtest::ChildProcess& child)
 {
-public:
-    explicit ChildGuard(const PROCESS_INFORMATION& child) : m_child(child) {}
-    ~ChildGuard()
-    {
-        DWORD code = 0;
-        if (GetExitCodeProcess(m_child.hProcess, &code) && code == STILL_ACTIVE)
-            TerminateProcess(m_child.hProcess, 99);
-        CloseHandle(m_child.hThread);
-        CloseHandle(m_child.hProcess);
-    }
-    ChildGuard(const ChildGuard&) = delete;
-    ChildGuard& operator=(const ChildGuard&) = delete;
-
-private:
-    PROCESS_INFORMATION m_child;
-};
-
-DWORD WaitForExit(const PROCESS_INFORMATION& child)
-{
-    DWORD code = STILL_ACTIVE;
-    if (WaitForSingleObject(child.hProcess, 60000) == WAIT_OBJECT_0)
-        GetExitCodeProcess(child.hProcess, &code);
-    else
-    {
-        EnumWindows(
-            [](HWND window, LPARAM pid) -> BOOL
-            {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                wchar_t text[256] = {}, cls[64] = {};
-                GetWindowTextW(window, text, 256);
-                GetClassNameW(window, cls, 64);
-                if (owner == static_cast<DWORD>(pid))
-                    std::printf("left window %ls [%ls] visible %d\n", text, cls, IsWindowVisible(window));
-                return TRUE;
-            },
-            static_cast<LPARAM>(child.dwProcessId));
-        TerminateProcess(child.hProcess, 99);
-    }
+    constexpr DWORD kExitMs = 60000;
+    const DWORD code = child.WaitForExit(kExitMs);
+    if (code != STILL_ACTIVE)
+        return code;
+    EnumWindows(
+        [](HWND window, LPARAM pid) -> BOOL
+        {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t text[256] = {}, cls[64] = {};
+            GetWindowTextW(window, text, 256);
+            GetClassNameW(window, cls, 64);
+            if (owner == static_cast<DWORD>(pid))
+                std::printf("left window %ls [%ls] visible %d\n", text, cls, IsWindowVisible(window));
+            return TRUE;
+        },
+        static_cast<LPARAM>(child.Id()));
+    child.Terminate(kqtest::ChildProcess::kLeftRunning);
     return code;
 }
 
 TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
 {
     LoopbackServer server;
-    Installation install(L"CrashSent",
-                         L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/bug/upload");
-    const PROCESS_INFORMATION child = install.Start();
-    ASSERT_NE(nullptr, child.hProcess);
-    ChildGuard guard(child);
+    Installation install(L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/bug/upload");
+    kqtest::ChildProcess child;
+    ASSERT_TRUE(install.Start(child));
 
     HWND dialog = WaitForReportDialog(child);
     ASSERT_NE(nullptr, dialog) << "the report dialog did not appear";
     EXPECT_EQ(BST_CHECKED, SendMessageW(GetDlgItem(dialog, 6001), BM_GETCHECK, 0, 0));
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDCANCEL)));
-    EXPECT_TRUE(kqtest::SaveWindowShot(dialog, kqtest::ShotPath(L"CrashReportDialog.png")));
+    EXPECT_TRUE(kqtest::CaptureWindow(dialog, kqtest::PictureFolder() + L"CrashReportDialog.png"));
     EXPECT_TRUE(kqtest::FileExists(install.Project() + L"\\closed.txt")) << "the host closed its work";
 
     Click(dialog, IDOK);
-    ASSERT_TRUE(AnswerMessageBox(child.dwProcessId, L"发送成功!"));
+    ASSERT_TRUE(AnswerMessageBox(child.Id(), L"发送成功!"));
     EXPECT_EQ(0u, WaitForExit(child)) << "the checked box ends the process with code 0";
 
     const std::vector<Request> requests = server.Requests();
@@ -464,7 +428,7 @@ TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
     EXPECT_EQ("LINE 0,0 100,100\r\n", entries.at("CurCMD.log"));
     ASSERT_GE(dump.size(), 32u);
     EXPECT_EQ("MDMP", dump.substr(0, 4));
-    kqtest::WriteBytes(kqtest::ShotPath(L"CrashReportScreen.png"), png);
+    kqtest::WriteBytes(kqtest::PictureFolder() + L"CrashReportScreen.png", png);
     // The child's focused window spans x 100 to 500 and y 100 to 300 on the screen: the red outline runs
     // four pixels outside its left edge.
     const DecodedPng decoded = DecodePng(png, 96, 200);
@@ -479,20 +443,19 @@ TEST(CKQTryCatch, ARealCrashIsReportedToTheConfiguredServerAndEndsTheProcess)
 TEST(CKQTryCatch, AfterFailedPostsEscapeEndsTheDialogAndAClearedBoxReturnsToTheFilter)
 {
     // Nothing listens on the discard port of the loopback address: every post fails.
-    Installation install(L"CrashUnsent", L"http://127.0.0.1:9/bug/upload");
-    const PROCESS_INFORMATION child = install.Start();
-    ASSERT_NE(nullptr, child.hProcess);
-    ChildGuard guard(child);
+    Installation install(L"http://127.0.0.1:9/bug/upload");
+    kqtest::ChildProcess child;
+    ASSERT_TRUE(install.Start(child));
     HWND dialog = WaitForReportDialog(child);
     ASSERT_NE(nullptr, dialog);
 
     SendMessageW(GetDlgItem(dialog, 6001), BM_SETCHECK, BST_UNCHECKED, 0);
     Click(dialog, IDOK);
-    ASSERT_TRUE(AnswerMessageBox(child.dwProcessId, L"发送失败!"));
+    ASSERT_TRUE(AnswerMessageBox(child.Id(), L"发送失败!"));
     // The dialog stays for another try.
     ASSERT_NE(nullptr, WaitForReportDialog(child));
     Click(dialog, IDCANCEL);
-    ASSERT_TRUE(AnswerMessageBox(child.dwProcessId, L"发送失败!"));
+    ASSERT_TRUE(AnswerMessageBox(child.Id(), L"发送失败!"));
     // ExceptFun returned EXCEPTION_EXECUTE_HANDLER: the process ends with the fault's own code.
     EXPECT_EQ(static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION), WaitForExit(child));
     EXPECT_EQ(1u, install.ReportFiles(L".zip").size());
@@ -501,10 +464,9 @@ TEST(CKQTryCatch, AfterFailedPostsEscapeEndsTheDialogAndAClearedBoxReturnsToTheF
 
 TEST(CKQTryCatch, ASecondCrashInsideTheHandlerEndsTheProcessAtOnce)
 {
-    Installation install(L"CrashTwice", L"http://127.0.0.1:9/");
-    const PROCESS_INFORMATION child = install.Start(L"close-faults");
-    ASSERT_NE(nullptr, child.hProcess);
-    ChildGuard guard(child);
+    Installation install(L"http://127.0.0.1:9/");
+    kqtest::ChildProcess child;
+    ASSERT_TRUE(install.Start(child, L"close-faults"));
     EXPECT_EQ(0u, WaitForExit(child));
     EXPECT_TRUE(kqtest::FileExists(install.Project() + L"\\closed.txt"));
     // The first pass wrote its dump before it called the host; the second ended it before anything else.
@@ -516,15 +478,14 @@ TEST(CKQTryCatch, ASecondCrashInsideTheHandlerEndsTheProcessAtOnce)
 TEST(CKQTryCatch, NullPointersGiveAnEmptyDumpAndTheReportGoesOn)
 {
     LoopbackServer server;
-    Installation install(L"CrashNull", L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/");
-    const PROCESS_INFORMATION child = install.Start(L"no-fault");
-    ASSERT_NE(nullptr, child.hProcess);
-    ChildGuard guard(child);
+    Installation install(L"http://127.0.0.1:" + std::to_wstring(server.Port()) + L"/");
+    kqtest::ChildProcess child;
+    ASSERT_TRUE(install.Start(child, L"no-fault"));
     HWND dialog = WaitForReportDialog(child);
     ASSERT_NE(nullptr, dialog);
     SendMessageW(GetDlgItem(dialog, 6001), BM_SETCHECK, BST_UNCHECKED, 0);
     Click(dialog, IDOK);
-    ASSERT_TRUE(AnswerMessageBox(child.dwProcessId, L"发送成功!"));
+    ASSERT_TRUE(AnswerMessageBox(child.Id(), L"发送成功!"));
     EXPECT_EQ(7u, WaitForExit(child)) << "ExceptFun returned EXCEPTION_EXECUTE_HANDLER";
     const auto dumps = install.ReportFiles(L".dmp");
     ASSERT_EQ(1u, dumps.size());

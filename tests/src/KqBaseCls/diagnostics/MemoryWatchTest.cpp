@@ -1,7 +1,7 @@
 // The memory watch reports the growth over a scope in diagnostic lines and, unless told not to, in its
 // result dialog, whose figures and look are checked on the real window.
 #include "../CoreTestHelpers.h"
-#include "../UiTestHelpers.h"
+#include <UiTest.h>
 
 #include <KqBaseCls/diagnostics/Dialog_MemoryWatch.h>
 #include <KqBaseCls/diagnostics/KQMemoryWatch.h>
@@ -98,15 +98,15 @@ TEST(CKQMemoryWatch, TheDialogFollowsTheLinesAndShowsTheFigures)
     std::vector<std::wstring> texts;
     size_t linesBeforeDialog = 0;
     {
-        kqtest::ModalWatcher watcher(
-            kCaption,
-            [&](HWND dialog)
-            {
-                linesBeforeDialog = ReportLines(capture, L"shown").size();
-                for (int id = 7000; id <= 7005; ++id)
-                    texts.push_back(kqtest::ItemText(dialog, id));
-                EXPECT_TRUE(kqtest::SaveWindowShot(dialog, kqtest::ShotPath(L"MemoryWatchDialog.png")));
-            });
+        kqtest::ModalWatcher watcher(kCaption,
+                                     [&](HWND dialog)
+                                     {
+                                         linesBeforeDialog = ReportLines(capture, L"shown").size();
+                                         for (int id = 7000; id <= 7005; ++id)
+                                             texts.push_back(kqtest::ItemText(dialog, id));
+                                         EXPECT_TRUE(kqtest::CaptureWindow(
+                                             dialog, kqtest::PictureFolder() + L"MemoryWatchDialog.png"));
+                                     });
         std::unique_ptr<Growth> growth;
         {
             kqcommon::CKQMemoryWatch watch(L"shown", 1, 0);

@@ -12,8 +12,6 @@
 namespace
 {
 
-using kqtest::TempFolder;
-
 std::set<std::string> ZipNames(const std::wstring& path)
 {
     std::set<std::string> names;
@@ -33,26 +31,26 @@ std::set<std::string> ZipNames(const std::wstring& path)
 
 TEST(CKQTryCatch, ZipLeavesOutMissingAndUnreadableMembersAndKeepsTheRest)
 {
-    TempFolder folder(L"TryCatchZip");
-    kqtest::WriteBytes(folder / L"a.dmp", "MDMP dump");
-    kqtest::WriteBytes(folder / L"held.db", "held");
-    kqtest::WriteBytes(folder / L"b.log", "log");
+    ScratchFolder folder;
+    kqtest::WriteBytes(folder.Path(L"a.dmp"), "MDMP dump");
+    kqtest::WriteBytes(folder.Path(L"held.db"), "held");
+    kqtest::WriteBytes(folder.Path(L"b.log"), "log");
     HANDLE held =
-        CreateFileW((folder / L"held.db").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        CreateFileW(folder.Path(L"held.db").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     CStringArray files;
     for (const wchar_t* name : {L"missing.dmp", L"a.dmp", L"held.db", L"b.log"})
-        files.Add((folder / name).c_str());
+        files.Add(folder.Path(name).c_str());
     // The first member is missing: the zip is made all the same, from the next one on.
-    EXPECT_EQ(1, CKQTryCatch::Instance()->ZipFiles((folder / L"report.zip").c_str(), files));
+    EXPECT_EQ(1, CKQTryCatch::Instance()->ZipFiles(folder.Path(L"report.zip").c_str(), files));
     CloseHandle(held);
-    EXPECT_EQ((std::set<std::string>{"a.dmp", "b.log"}), ZipNames(folder / L"report.zip"));
+    EXPECT_EQ((std::set<std::string>{"a.dmp", "b.log"}), ZipNames(folder.Path(L"report.zip")));
 }
 
 TEST(CKQTryCatch, ScreenshotIsAPngOfTheScreenAndAnUnwritablePathLeavesNoFile)
 {
-    TempFolder folder(L"TryCatchShot");
-    EXPECT_EQ(1, CKQTryCatch::Instance()->CreateScreenPic((folder / L"shot.png").c_str()));
-    const std::string png = kqtest::ReadBytes(folder / L"shot.png");
+    ScratchFolder folder;
+    EXPECT_EQ(1, CKQTryCatch::Instance()->CreateScreenPic(folder.Path(L"shot.png").c_str()));
+    const std::string png = kqtest::ReadBytes(folder.Path(L"shot.png"));
     ASSERT_GE(png.size(), 24u);
     EXPECT_EQ("\x89PNG\r\n\x1a\n", png.substr(0, 8));
     // The header chunk gives the size, big-endian: the whole screen.
@@ -65,8 +63,8 @@ TEST(CKQTryCatch, ScreenshotIsAPngOfTheScreenAndAnUnwritablePathLeavesNoFile)
     EXPECT_EQ(static_cast<unsigned>(GetSystemMetrics(SM_CYSCREEN)), static_cast<unsigned>(be32(20)));
     EXPECT_EQ("IEND", png.substr(png.size() - 8, 4));
 
-    EXPECT_EQ(1, CKQTryCatch::Instance()->CreateScreenPic((folder / L"no\\such\\shot.png").c_str()));
-    EXPECT_FALSE(kqtest::FileExists(folder / L"no\\such\\shot.png"));
+    EXPECT_EQ(1, CKQTryCatch::Instance()->CreateScreenPic(folder.Path(L"no\\such\\shot.png").c_str()));
+    EXPECT_FALSE(kqtest::FileExists(folder.Path(L"no\\such\\shot.png")));
 }
 
 TEST(CKQTryCatch, VersionTextIsTheStoredOneElseTheCommonModulesFileVersion)

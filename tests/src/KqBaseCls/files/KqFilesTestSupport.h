@@ -3,6 +3,8 @@
 #pragma once
 
 #include <KqBase.h>
+#include <FileBytes.h>
+#include <ScratchFolder.h>
 #include <UiTest.h>
 
 #include <gtest/gtest.h>
@@ -10,8 +12,6 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,30 +21,13 @@ using Bytes = std::vector<unsigned char>;
 class FilesTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        static int counter = 0;
-        m_root = std::filesystem::temp_directory_path() /
-                 (L"kqfiles-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter));
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root);
-    }
-    void TearDown() override
-    {
-        for (auto& entry : std::filesystem::recursive_directory_iterator(m_root))
-            SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
-    }
-
     /// The full path of a name inside the folder, with backslashes.
-    CString Path(const std::wstring& name) const { return CString((m_root / name).wstring().c_str()); }
-    std::filesystem::path Fs(const std::wstring& name) const { return m_root / name; }
+    CString Path(const std::wstring& name) const { return CString(m_folder.Path(name).c_str()); }
+    std::filesystem::path Fs(const std::wstring& name) const { return m_folder.Path(name); }
 
     static void WriteBytes(const CString& path, const Bytes& bytes)
     {
-        std::ofstream out(static_cast<const wchar_t*>(path), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        kqtest::WriteBytes(static_cast<const wchar_t*>(path), std::string(bytes.begin(), bytes.end()));
     }
     static void WriteText(const CString& path, const std::string& text)
     {
@@ -52,13 +35,13 @@ protected:
     }
     static Bytes ReadBytes(const CString& path)
     {
-        std::ifstream in(static_cast<const wchar_t*>(path), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const std::string bytes = kqtest::ReadBytes(static_cast<const wchar_t*>(path));
+        return Bytes(bytes.begin(), bytes.end());
     }
     static bool Exists(const CString& path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
 private:
-    std::filesystem::path m_root;
+    ScratchFolder m_folder;
 };
 
 /// The texts of the message boxes that a watcher answered.

@@ -2,6 +2,8 @@
 // and a document that is whole, old or new, whenever the saving process is killed.
 #include "../CoreTestHelpers.h"
 
+#include <ChildProcess.h>
+
 #include <KqBaseCls/files/KQSafeFileCtrl.h>
 
 #include <gtest/gtest.h>
@@ -19,64 +21,64 @@ using kqtest::ReadBytes;
 using kqtest::WriteBytes;
 using Ctrl = CKQSafeFileCtrl;
 
-std::wstring RunMode(const kqtest::TempFolder& folder, const wchar_t* document)
+std::wstring RunMode(const ScratchFolder& folder, const wchar_t* document)
 {
-    return ProfileValue(folder / L"FileInfo.ini", document, L"RunMode");
+    return ProfileValue(folder.Path(L"FileInfo.ini"), document, L"RunMode");
 }
 
 TEST(CKQSafeFileCtrl, OpenMakesTheWorkingCopyAndRecordsTheDocumentAsOpen)
 {
-    kqtest::TempFolder folder(L"SafeOpen");
-    WriteBytes(folder / L"a.dat", "document");
+    ScratchFolder folder;
+    WriteBytes(folder.Path(L"a.dat"), "document");
     {
         Ctrl control;
-        ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile((folder / L"a.dat").c_str()));
-        EXPECT_EQ(CString((folder / L"a.dat").c_str()), control.GetFilePath());
+        ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(folder.Path(L"a.dat").c_str()));
+        EXPECT_EQ(CString(folder.Path(L"a.dat").c_str()), control.GetFilePath());
         EXPECT_EQ(CString(L"a.dat"), control.GetFileName());
-        EXPECT_EQ(CString((folder / L"Tema.dat").c_str()), control.GetRunFilePath());
-        EXPECT_EQ(CString((folder / L"FileInfo.ini").c_str()), control.GetIniFilePath());
+        EXPECT_EQ(CString(folder.Path(L"Tema.dat").c_str()), control.GetRunFilePath());
+        EXPECT_EQ(CString(folder.Path(L"FileInfo.ini").c_str()), control.GetIniFilePath());
         EXPECT_EQ(L"1", RunMode(folder, L"a.dat"));
-        EXPECT_EQ("document", ReadBytes(folder / L"Tema.dat"));
+        EXPECT_EQ("document", ReadBytes(folder.Path(L"Tema.dat")));
         EXPECT_EQ(Ctrl::KQ_Success, control.CloseSafeFile(FALSE));
         EXPECT_EQ(L"0", RunMode(folder, L"a.dat"));
-        EXPECT_TRUE(FileExists(folder / L"Tema.dat")) << "the working copy stays until the destructor";
+        EXPECT_TRUE(FileExists(folder.Path(L"Tema.dat"))) << "the working copy stays until the destructor";
     }
-    EXPECT_FALSE(FileExists(folder / L"Tema.dat"));
-    EXPECT_EQ("document", ReadBytes(folder / L"a.dat"));
+    EXPECT_FALSE(FileExists(folder.Path(L"Tema.dat")));
+    EXPECT_EQ("document", ReadBytes(folder.Path(L"a.dat")));
 }
 
 TEST(CKQSafeFileCtrl, MissingAndBusyDocumentsAreRefused)
 {
-    kqtest::TempFolder folder(L"SafeRefuse");
+    ScratchFolder folder;
     {
         Ctrl control;
-        EXPECT_EQ(Ctrl::KQ_FileMissing, control.OpenSafeFile((folder / L"none.dat").c_str()));
-        EXPECT_TRUE(FileExists(folder / L"FileInfo.ini")) << "the state file is made first";
+        EXPECT_EQ(Ctrl::KQ_FileMissing, control.OpenSafeFile(folder.Path(L"none.dat").c_str()));
+        EXPECT_TRUE(FileExists(folder.Path(L"FileInfo.ini"))) << "the state file is made first";
         EXPECT_EQ(Ctrl::KQ_FileMissing, control.OpenSafeFile(folder.Path().c_str()))
             << "a folder is no document";
     }
-    WriteBytes(folder / L"busy.dat", "held");
+    WriteBytes(folder.Path(L"busy.dat"), "held");
     HANDLE held =
-        CreateFileW((folder / L"busy.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        CreateFileW(folder.Path(L"busy.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
     kqtest::PrintCapture printed;
     {
         Ctrl control;
-        EXPECT_EQ(Ctrl::KQ_FileBusy, control.OpenSafeFile((folder / L"busy.dat").c_str()));
+        EXPECT_EQ(Ctrl::KQ_FileBusy, control.OpenSafeFile(folder.Path(L"busy.dat").c_str()));
     }
     CloseHandle(held);
     const auto lines = printed.Lines();
     ASSERT_FALSE(lines.empty());
     const std::wstring expected =
-        L"CKQSafeFileCtrl::CheckFileIsNormal 错误：文件：" + (folder / L"busy.dat") + L" 被其他程序打开!";
+        L"CKQSafeFileCtrl::CheckFileIsNormal 错误：文件：" + folder.Path(L"busy.dat") + L" 被其他程序打开!";
     EXPECT_NE(std::wstring::npos, lines.front().find(expected)) << lines.front();
 }
 
 TEST(CKQSafeFileCtrl, SavingCopiesTheWorkingCopyBackOnlyWhenAskedExactly)
 {
-    kqtest::TempFolder folder(L"SafeSave");
-    const std::wstring document = folder / L"doc.txt";
-    const std::wstring working = folder / L"Temdoc.txt";
+    ScratchFolder folder;
+    const std::wstring document = folder.Path(L"doc.txt");
+    const std::wstring working = folder.Path(L"Temdoc.txt");
     WriteBytes(document, "old");
     {
         Ctrl control;
@@ -103,23 +105,23 @@ TEST(CKQSafeFileCtrl, SavingCopiesTheWorkingCopyBackOnlyWhenAskedExactly)
 
 TEST(CKQSafeFileCtrl, AnInterruptedCopyBackIsCompletedByTheNextOpen)
 {
-    kqtest::TempFolder folder(L"SafeRecover");
-    const std::wstring document = folder / L"a.dat";
+    ScratchFolder folder;
+    const std::wstring document = folder.Path(L"a.dat");
     WriteBytes(document, "old");
-    WriteBytes(folder / L"Tema.dat", "saved work");
-    WritePrivateProfileStringW(L"a.dat", L"RunMode", L"4", (folder / L"FileInfo.ini").c_str());
+    WriteBytes(folder.Path(L"Tema.dat"), "saved work");
+    WritePrivateProfileStringW(L"a.dat", L"RunMode", L"4", folder.Path(L"FileInfo.ini").c_str());
     Ctrl control;
     ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str()));
     EXPECT_EQ("saved work", ReadBytes(document));
-    EXPECT_EQ("saved work", ReadBytes(folder / L"Tema.dat"));
+    EXPECT_EQ("saved work", ReadBytes(folder.Path(L"Tema.dat")));
     EXPECT_EQ(L"1", RunMode(folder, L"a.dat"));
 }
 
 TEST(CKQSafeFileCtrl, TheDestructorKeepsAWorkingCopyThatIsTheOnlyCopyOfTheWork)
 {
-    kqtest::TempFolder folder(L"SafeKeep");
-    const std::wstring document = folder / L"a.dat";
-    const std::wstring working = folder / L"Tema.dat";
+    ScratchFolder folder;
+    const std::wstring document = folder.Path(L"a.dat");
+    const std::wstring working = folder.Path(L"Tema.dat");
     WriteBytes(document, "doc");
     {
         Ctrl control;
@@ -146,15 +148,15 @@ TEST(CKQSafeFileCtrl, TheDestructorKeepsAWorkingCopyThatIsTheOnlyCopyOfTheWork)
 
 TEST(CKQSafeFileCtrl, NoSaveWithoutASuccessfulOpen)
 {
-    kqtest::TempFolder folder(L"SafeStale");
+    ScratchFolder folder;
     {
         Ctrl never;
         EXPECT_EQ(Ctrl::KQ_RecordFailed, never.SaveSafeFile());
         EXPECT_EQ(Ctrl::KQ_RecordFailed, never.CloseSafeFile(TRUE));
     }
-    const std::wstring document = folder / L"a.dat";
+    const std::wstring document = folder.Path(L"a.dat");
     WriteBytes(document, "current");
-    WriteBytes(folder / L"Tema.dat", "stale working copy of an earlier run");
+    WriteBytes(folder.Path(L"Tema.dat"), "stale working copy of an earlier run");
     HANDLE held = CreateFileW(document.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     Ctrl control;
     {
@@ -177,18 +179,10 @@ bool IsWhole(const std::string& bytes, char* which)
     return true;
 }
 
-std::wstring ProgramFolder()
-{
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    return folder.substr(0, folder.rfind(L'\\'));
-}
-
 TEST(CKQSafeFileCtrl, KillingTheSavingProcessAtAnyMomentLeavesTheOldOrTheNewDocument)
 {
-    kqtest::TempFolder folder(L"SafeKill");
-    const std::wstring document = folder / L"plan.dat";
+    ScratchFolder folder;
+    const std::wstring document = folder.Path(L"plan.dat");
     WriteBytes(document, std::string(kDocumentSize, 'A'));
     std::mt19937 random(20261229);
     std::uniform_int_distribution<DWORD> moment(0, 80);
@@ -198,21 +192,14 @@ TEST(CKQSafeFileCtrl, KillingTheSavingProcessAtAnyMomentLeavesTheOldOrTheNewDocu
     for (int round = 0; round < 24; ++round)
     {
         ResetEvent(started);
-        std::wstring command =
-            L"\"" + ProgramFolder() + L"\\SafeSaveChild.exe\" \"" + document + L"\" " + eventName;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION child{};
-        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &startup, &child));
+        kqtest::ChildProcess child;
+        ASSERT_TRUE(child.Start(L"\"" + kqtest::ProgramFolder() + L"\\SafeSaveChild.exe\" \"" + document +
+                                L"\" " + eventName));
         // The child saves in a loop once it has opened the document; kill it somewhere in the middle of that.
-        const HANDLE either[] = {started, child.hProcess};
+        const HANDLE either[] = {started, child.Handle()};
         ASSERT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(2, either, FALSE, 30000)) << "round " << round;
-        if (WaitForSingleObject(child.hProcess, moment(random)) == WAIT_TIMEOUT)
-            TerminateProcess(child.hProcess, 1);
-        WaitForSingleObject(child.hProcess, INFINITE);
-        CloseHandle(child.hThread);
-        CloseHandle(child.hProcess);
+        if (child.WaitForExit(moment(random)) == STILL_ACTIVE)
+            child.Terminate(1);
 
         char before = 0;
         ASSERT_TRUE(IsWhole(ReadBytes(document), &before)) << "round " << round << ": the document itself";
@@ -220,7 +207,7 @@ TEST(CKQSafeFileCtrl, KillingTheSavingProcessAtAnyMomentLeavesTheOldOrTheNewDocu
         ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str())) << "round " << round;
         char after = 0;
         ASSERT_TRUE(IsWhole(ReadBytes(document), &after)) << "round " << round << ": after the next open";
-        ASSERT_TRUE(IsWhole(ReadBytes(folder / L"Templan.dat"), &after)) << "round " << round;
+        ASSERT_TRUE(IsWhole(ReadBytes(folder.Path(L"Templan.dat")), &after)) << "round " << round;
         sawNew += after != 'A';
         ASSERT_EQ(Ctrl::KQ_Success, control.CloseSafeFile(FALSE));
     }

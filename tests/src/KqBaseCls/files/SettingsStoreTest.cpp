@@ -47,7 +47,7 @@ TEST(CDaduVezorodo, StoresOfTheDefaultFolderShareOneFileBySection)
 
 TEST(CDaduVezorodo, TypedGettersAndTheirDefaults)
 {
-    kqtest::TempFolder folder(L"Settings");
+    ScratchFolder folder;
     CDaduVezorodo store(L"Dialog", folder.Path().c_str());
     const struct
     {
@@ -82,7 +82,7 @@ TEST(CDaduVezorodo, TypedGettersAndTheirDefaults)
 
 TEST(CDaduVezorodo, LongValuesArriveCutToTheBufferAndMissingFoldersAreNotMade)
 {
-    kqtest::TempFolder folder(L"SettingsLong");
+    ScratchFolder folder;
     CDaduVezorodo store(L"S", folder.Path().c_str());
     const std::wstring digits = L"1" + std::wstring(997, L'0') + L"99999";
     ASSERT_EQ(1, store.WriteValue(L"Long", digits.c_str()));
@@ -91,9 +91,9 @@ TEST(CDaduVezorodo, LongValuesArriveCutToTheBufferAndMissingFoldersAreNotMade)
     EXPECT_EQ(123, store.GetValueAsInt(L"Small", -1));
     EXPECT_EQ(998, store.GetValue(L"Long", L"", 1000).GetLength());
 
-    CDaduVezorodo nowhere(L"S", (folder / L"no\\such").c_str());
+    CDaduVezorodo nowhere(L"S", folder.Path(L"no\\such").c_str());
     EXPECT_EQ(0, nowhere.WriteValue(L"Key", L"1"));
-    EXPECT_FALSE(kqtest::FileExists(folder / L"no\\such\\DaduVezorodo.ini"));
+    EXPECT_FALSE(kqtest::FileExists(folder.Path(L"no\\such\\DaduVezorodo.ini")));
     EXPECT_EQ(CString(L"DialogAutoWallJiaYe"), CDaduVezorodo::KN_DialogAutoWall_JiaYe);
 }
 

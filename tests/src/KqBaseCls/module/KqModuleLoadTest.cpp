@@ -4,6 +4,8 @@
 #include <afx.h>
 #include <KQMemoryManager.h>
 
+#include <NoNewBlocks.h>
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -49,7 +51,7 @@ private:
 
 TEST(KqModule, JoinsTheResourceChainWhileLoadedAndLeavesNothingBehind)
 {
-    const std::size_t liveBefore = CKQMemoryManager::Instance()->GetLiveCount();
+    CExpectNoNewBlocks noNewBlocks;
     const HINSTANCE fallback = AfxGetResourceHandle();
     EXPECT_EQ(fallback, AfxFindResourceHandle(kVersionName, RT_VERSION));
     {
@@ -63,7 +65,6 @@ TEST(KqModule, JoinsTheResourceChainWhileLoadedAndLeavesNothingBehind)
         EXPECT_EQ(nullptr, GetModuleHandleW(kLibrary));
     }
     EXPECT_EQ(fallback, AfxFindResourceHandle(kVersionName, RT_VERSION));
-    EXPECT_EQ(liveBefore, CKQMemoryManager::Instance()->GetLiveCount());
 }
 
 TEST(KqModule, LoadsAgainAfterUnloading)

@@ -4,6 +4,8 @@
 #include <afxwin.h>
 #include <KQMemoryManager.h>
 
+#include <NoNewBlocks.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,7 +44,7 @@ using Texts = std::vector<std::wstring>;
 
 TEST(KqMfcFunText, ConvertsBetweenUtf16AndTheAnsiCodePage)
 {
-    const std::size_t live = CKQMemoryManager::Instance()->GetLiveCount();
+    CExpectNoNewBlocks noNewBlocks;
     // "工程" in code page 936.
     const std::string gbk = "\xB9\xA4\xB3\xCC";
     EXPECT_EQ(gbk, Take(KqMfc::Fun::KQ_W2A(L"工程")));
@@ -58,7 +60,6 @@ TEST(KqMfcFunText, ConvertsBetweenUtf16AndTheAnsiCodePage)
     // A character that the code page lacks becomes its default character.
     EXPECT_EQ("a?b", Take(KqMfc::Fun::KQ_W2A(L"a\u0E01"
                                              L"b")));
-    EXPECT_EQ(live, CKQMemoryManager::Instance()->GetLiveCount());
 }
 
 TEST(KqMfcFunText, SplitCStringDropsOnlyATrailingEmptyPiece)

@@ -4,6 +4,8 @@
 #include <KqBase.h>
 #include <KQMemoryManager.h>
 
+#include <UiTest.h>
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -15,22 +17,6 @@ namespace
 // "工程量" in UTF-8: nine bytes for three characters, where 2n+2 is eight.
 const std::string kUtf8 = "\xE5\xB7\xA5\xE7\xA8\x8B\xE9\x87\x8F";
 
-std::string ClipboardBytes()
-{
-    std::string text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HGLOBAL block = GetClipboardData(CF_TEXT))
-    {
-        if (const char* data = static_cast<const char*>(GlobalLock(block)))
-        {
-            text = data;
-            GlobalUnlock(block);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
 } // namespace
 
 TEST(KqMfcFunUtf8CodePage, ConversionsKeepEveryByte)
@@ -54,7 +40,7 @@ TEST(KqMfcFunUtf8CodePage, TheClipboardHoldsTheWholeText)
 {
     CString text = L"工程量";
     KqMfc::Fun::ClipboardSave(nullptr, text);
-    EXPECT_EQ(kUtf8, ClipboardBytes());
+    EXPECT_EQ(kUtf8, kqtest::ClipboardAnsiText());
     CString back;
     KqMfc::Fun::ClipboardLoad(nullptr, back);
     EXPECT_STREQ(L"工程量", back);

@@ -68,6 +68,7 @@ std::wstring DisplayText(const Cell& cell)
     case VT_DATE:
         return NumberText(cell.number);
     case VT_INT:
+    case VT_I4:
         return std::to_wstring(static_cast<long long>(cell.number));
     case VT_BOOL:
         return cell.number != 0 ? L"TRUE" : L"FALSE";
@@ -107,8 +108,9 @@ std::vector<std::wstring> SplitTabs(const std::wstring& line)
     return fields;
 }
 
-const std::map<wchar_t, VARTYPE> kCellTypes = {
-    {L's', VT_BSTR}, {L'n', VT_R8}, {L'i', VT_INT}, {L'd', VT_DATE}, {L'b', VT_BOOL}};
+const std::map<wchar_t, VARTYPE> kCellTypes = {{L's', VT_BSTR}, {L'n', VT_R8},   {L'i', VT_INT},
+                                               {L'l', VT_I4},   {L'd', VT_DATE}, {L'b', VT_BOOL},
+                                               {L'e', VT_ERROR}};
 
 } // namespace
 

@@ -19,8 +19,8 @@ constexpr long kFormatBinary = 56;
 
 struct Cell
 {
-    VARTYPE type = VT_EMPTY; // VT_EMPTY, VT_BSTR, VT_R8, VT_INT, VT_DATE or VT_BOOL
-    double number = 0;       // VT_R8, VT_DATE, VT_INT and VT_BOOL values
+    VARTYPE type = VT_EMPTY; // VT_EMPTY, VT_BSTR, VT_R8, VT_INT, VT_I4, VT_DATE, VT_BOOL or VT_ERROR
+    double number = 0;       // the value of every type but VT_BSTR (an error's status code)
     std::wstring text;       // VT_BSTR value
     std::wstring format;     // the number format; "" is General
 };

@@ -405,6 +405,12 @@ private:
         case VT_INT:
             answer.intVal = static_cast<INT>(cell.number);
             break;
+        case VT_I4:
+            answer.lVal = static_cast<LONG>(cell.number);
+            break;
+        case VT_ERROR:
+            answer.scode = static_cast<SCODE>(static_cast<long long>(cell.number));
+            break;
         case VT_BOOL:
             answer.boolVal = cell.number != 0 ? VARIANT_TRUE : VARIANT_FALSE;
             break;

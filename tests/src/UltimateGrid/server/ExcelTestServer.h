@@ -5,7 +5,8 @@
 //
 // Workbook files are its own UTF-8 text: a line "format<TAB>n", then "sheet<TAB>name" for each sheet,
 // each followed by "cell<TAB>row<TAB>column<TAB>type<TAB>value" lines, type being s (string), n
-// (number), i (integer), d (date) or b (Boolean), with an optional "<TAB>number format".
+// (number), i (VT_INT integer), l (VT_I4 integer), d (date), b (Boolean) or e (an error value, its
+// status code), with an optional "<TAB>number format".
 #pragma once
 #include <windows.h>
 

@@ -14,6 +14,7 @@
 #include <Timing.h>
 #include <ZipArchiveManager.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -371,16 +372,113 @@ void UseProcessComm()
     (void)RUNTIME_CLASS(CDialog_ProcessComm);
 }
 
+// A client class over the Excel automation, as the family's modules derive one.
+class CClientExcel : public CKqExcelOpr
+{
+public:
+    bool Empty() const
+    {
+        return m_app.m_lpDispatch == nullptr && m_range.m_lpDispatch == nullptr && m_nFileFormat == 0;
+    }
+};
+
+// Every operation of the Excel automation class and of its dispatch wrappers, on objects that hold no
+// Excel: each call that needs one must reach this client as the framework's OLE exception. Starting
+// Excel would need one on the machine, so those two only have to link. True when all were refused.
+bool UseExcel()
+{
+    BOOL (CKqExcelOpr::*volatile startEx)() = &CKqExcelOpr::StartExcelEx;
+    void (CKqExcelOpr::*volatile start)() = &CKqExcelOpr::StartExcel;
+    (void)startEx;
+    (void)start;
+
+    CClientExcel excel;
+    CClientExcel copy(excel);
+    copy = excel;
+    _Application app;
+    Workbooks books;
+    _Workbook book;
+    Worksheets sheets;
+    _Worksheet sheet;
+    Range range;
+    const COleVariant one(1L);
+    const COleVariant missing(static_cast<long>(DISP_E_PARAMNOTFOUND), VT_ERROR);
+    const std::function<void()> calls[] = {
+        [&] { excel.OpenBook(L"template.xls"); },
+        [&] { excel.CloseBook(); },
+        [&] { excel.SaveBook(L"saved.xls"); },
+        [&] { excel.LoadSheet(1); },
+        [&] { excel.LoadSheet(CString(L"工程")); },
+        [&] { (void)excel.GetSheetCount(); },
+        [&] { (void)excel.GetSheetName(1); },
+        [&] { (void)excel.GetRowCount(); },
+        [&] { (void)excel.GetColCount(); },
+        [&] { excel.SetCell(1, 1, L"0012"); },
+        [&] { (void)excel.GetCell(1, 1); },
+        [&] { (void)excel.GetText(L"A1"); },
+        [&] { excel.CloseExcel(); },
+        [&] { (void)app.GetWorkbooks(); },
+        [&] { app.Quit(); },
+        [&] { (void)books.Add(missing); },
+        [&] { books.Close(); },
+        [&] { (void)book.GetWorksheets(); },
+        [&] { (void)book.GetFileFormat(); },
+        [&]
+        {
+            book.SaveAs(one, one, missing, missing, missing, missing, 1, missing, missing, missing, missing,
+                        missing);
+        },
+        [&] { book.Close(missing, missing, missing); },
+        [&] { (void)sheets.GetCount(); },
+        [&] { (void)sheets.GetItem(one); },
+        [&] { (void)sheets.Add(missing, missing, missing, missing); },
+        [&] { (void)sheet.GetName(); },
+        [&] { sheet.SetName(L"工程"); },
+        [&] { (void)sheet.GetCells(); },
+        [&] { (void)sheet.GetRange(one, missing); },
+        [&] { (void)sheet.GetUsedRange(); },
+        [&] { (void)range.GetItem(one, one); },
+        [&] { (void)range.GetRows(); },
+        [&] { (void)range.GetColumns(); },
+        [&] { (void)range.GetCount(); },
+        [&] { (void)range.GetText(); },
+        [&] { (void)range.GetValue2(); },
+        [&] { range.SetValue2(one); },
+        [&] { range.SetNumberFormat(one); },
+        [&] { (void)kqexcel::MemberId(range, L"Value2"); },
+    };
+    size_t refused = 0;
+    for (const auto& call : calls)
+    {
+        try
+        {
+            call();
+        }
+        catch (COleException* e)
+        {
+            refused += e->m_sc == E_UNEXPECTED ? 1 : 0;
+            e->Delete();
+        }
+    }
+    excel.ReleaseExcel();
+    return refused == std::size(calls) && excel.Empty() && copy.Empty();
+}
+
 } // namespace
+
+void UseFolderBarSurface(CWnd* parent, CDC* dc);
 
 int UseSurface(bool everything)
 {
     const int written = UseArchive();
+    if (!UseExcel())
+        return -1;
     if (everything)
     {
         UseSiblings();
         UseHelpers();
         UseProcessComm();
+        UseFolderBarSurface(nullptr, nullptr);
     }
     return written;
 }
