@@ -46,7 +46,8 @@ TEST(CFrameWnd, BarsTakeTheEdgesAndThePaneWhatRemains)
     EXPECT_EQ(rest, frame->GetPaneRect());
 
     frame->ShowControlBar(&top, FALSE);
-    EXPECT_EQ(CRect(0, 0, client.right - size.cx, client.bottom), InParent(pane)) << "a hidden bar gives its room back";
+    EXPECT_EQ(CRect(0, 0, client.right - size.cx, client.bottom), InParent(pane))
+        << "a hidden bar gives its room back";
     frame->ShowControlBar(&top, TRUE);
 
     // Docking takes only a side both the frame and the bar allow.
