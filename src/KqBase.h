@@ -27,6 +27,7 @@
 #include "KqBaseCls/diagnostics/Dialog_MemoryWatch.h"
 #include "UltimateGrid/KqExcelOpr.h"
 #include "UILogic/LayoutMgr.h"
+#include "UILogic/DialogBarMgr.h"
 #include "UILogic/DialogMgr.h"
 #include "UILogic/FormViewMgr.h"
 #include "UILogic/WndResizerEx.h"

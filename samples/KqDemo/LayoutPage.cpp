@@ -5,6 +5,7 @@
 #include <Controls/DialogContainer.h>
 #include <KQMemoryManager.h>
 #include <KqBaseCls/controls/KQTabCtrl.h>
+#include <UILogic/DialogBarMgr.h>
 #include <UILogic/DialogMgr.h>
 #include <UILogic/SplitterControl.h>
 #include <UILogic/WndResizer.h>
@@ -121,6 +122,33 @@ public:
     }
 };
 
+/// A member bar whose size, docked or floating, follows its pane tree: the name above the list.
+class CMemberBar : public CDialogBarMgr
+{
+public:
+    static constexpr UINT kTemplate = 700;
+    static constexpr UINT kName = 51;
+    static constexpr UINT kBars = 52;
+    int Initialize() override
+    {
+        auto* root = new CLayoutMgr::CPane(this, CLayoutMgr::VERTICAL, 4, 0);
+        root->addItem(kName, CLayoutMgr::LAY_FIXED_VERT, 0, 0, 150, -1);
+        root->addItem(kBars, 0, 0, 0, 150, 60);
+        m_pRootPane = CKQMemoryManager::Instance()->AddMemoryInfo(root, __FILE__, __LINE__);
+        return TRUE;
+    }
+    void Layout(CRect& rc) override
+    {
+        CRect area = rc;
+        m_pRootPane->resizeTo(area);
+    }
+    void Fill(const wchar_t* name)
+    {
+        SetDlgItemText(kName, name);
+        FillList(::GetDlgItem(m_hWnd, kBars), {L"纵筋 4Φ25", L"箍筋 Φ8@100/200"});
+    }
+};
+
 /// A drawing-list dialog kept by the first-generation resizer, with a splitter bar between its lists.
 class CDrawingsDialog : public CDialog
 {
@@ -130,6 +158,9 @@ public:
     {
         CDialog::OnInitDialog();
         SetWindowText(L"图纸目录（第一代调整器）");
+        // The resizer keeps the margins it finds at Hook: the client area must already be the one
+        // the lists are placed for, not the template's.
+        SetClient(*this, kSmall);
         FillList(Control(*this, IDC_LEFT, L"LISTBOX", L"", CRect(10, 10, 170, 250),
                          WS_BORDER | LBS_NOINTEGRALHEIGHT),
                  {L"结施-01 基础平面", L"结施-02 柱平面", L"结施-03 梁平面"});
@@ -312,6 +343,25 @@ void CLayoutPage::Start()
         Shot(dialog, L"layout-tabs-second");
         host.Release();
         dialog.DestroyWindow();
+    }
+    {
+        // A frame with one bar docked on top and one floating beside it; the frame deletes itself.
+        auto* frame = new CFrameWnd;
+        frame->Create(nullptr, L"构件配筋（对话栏）", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                      CRect(80, 80, 560, 400), GetParent());
+        frame->EnableDocking(CBRS_ALIGN_ANY);
+        Control(*frame, AFX_IDW_PANE_FIRST, L"EDIT", L"工程视图", CRect(0, 0, 10, 10),
+                WS_BORDER | ES_MULTILINE);
+        CMemberBar docked, floating;
+        docked.Create(frame, CMemberBar::kTemplate, CBRS_TOP, AFX_IDW_PANE_FIRST + 1);
+        floating.Create(frame, CMemberBar::kTemplate, CBRS_TOP, AFX_IDW_PANE_FIRST + 2);
+        docked.Fill(L"梁 KL1 300×600");
+        floating.Fill(L"柱 KZ1 500×500");
+        frame->FloatControlBar(&floating, CPoint(600, 80));
+        frame->ShowWindow(SW_SHOW);
+        Shot(*frame, L"layout-dialogbar-docked");
+        Shot(*floating.GetFloatingFrame(), L"layout-dialogbar-floating");
+        frame->DestroyWindow();
     }
     NotifyDone();
 }

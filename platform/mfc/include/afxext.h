@@ -3,3 +3,4 @@
 
 #include <afxwin.h>
 #include <afxcmn.h>
+#include "kqafx/ControlBar.h"

@@ -13,6 +13,7 @@
 #include "kqafx/Menu.h"
 #include "kqafx/Dialog.h"
 #include "kqafx/View.h"
+#include "kqafx/FrameWnd.h"
 #include "kqafx/Controls.h"
 #include "kqafx/WinApp.h"
 #include "afxmsg_.h"

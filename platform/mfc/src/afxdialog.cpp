@@ -1,5 +1,6 @@
 // Dialogs: templates from the resource chain, the modal loop and keyboard navigation.
 #include "afxwinstate.h"
+#include <cstring>
 #include <exception>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -292,4 +293,16 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
         e->Delete();
         return FALSE;
     }
+}
+
+DWORD AfxImpl::TemplateStyle(LPCDLGTEMPLATE dialog)
+{
+    // An extended template starts with the words 1 and 0xFFFF and keeps its style at byte 12.
+    constexpr size_t kExtendedStyleOffset = 12;
+    const auto* words = reinterpret_cast<const WORD*>(dialog);
+    if (words[0] != 1 || words[1] != 0xFFFF)
+        return dialog->style;
+    DWORD style = 0;
+    std::memcpy(&style, reinterpret_cast<const BYTE*>(dialog) + kExtendedStyleOffset, sizeof style);
+    return style;
 }

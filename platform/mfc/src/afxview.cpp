@@ -163,28 +163,13 @@ IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 CFormView::CFormView(UINT nIDTemplate) : m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)) {}
 CFormView::CFormView(LPCTSTR lpszTemplateName) : m_lpszTemplateName(lpszTemplateName) {}
 
-namespace
-{
-/// The style of a classic or an extended dialog template.
-DWORD TemplateStyle(LPCDLGTEMPLATE dialog)
-{
-    const auto* words = reinterpret_cast<const WORD*>(dialog);
-    const bool extended = words[0] == 1 && words[1] == 0xFFFF;
-    if (!extended)
-        return dialog->style;
-    DWORD style = 0;
-    std::memcpy(&style, reinterpret_cast<const BYTE*>(dialog) + 12, sizeof style);
-    return style;
-}
-} // namespace
-
 BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, void*)
 {
     if (m_hWnd != nullptr || pParentWnd == nullptr)
         return FALSE;
     HINSTANCE instance = nullptr;
     LPCDLGTEMPLATE dialog = AfxImpl::FindDialogTemplate(m_lpszTemplateName, &instance);
-    if (dialog == nullptr || (TemplateStyle(dialog) & WS_CHILD) == 0)
+    if (dialog == nullptr || (AfxImpl::TemplateStyle(dialog) & WS_CHILD) == 0)
         return FALSE;
     AfxHookWindowCreate(this);
     HWND hWnd = ::CreateDialogIndirectParam(instance, dialog, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);

@@ -126,4 +126,6 @@ template <class Step> LRESULT Guarded(const MSG& msg, Step step)
 }
 /// Loads a dialog template through the resource chain; null when no module has it.
 LPCDLGTEMPLATE FindDialogTemplate(LPCTSTR name, HINSTANCE* phInst);
+/// The window style of a classic or an extended dialog template.
+DWORD TemplateStyle(LPCDLGTEMPLATE dialog);
 } // namespace AfxImpl

@@ -195,3 +195,57 @@ TEST(CWndResizer, ASplitterIsDraggedWithTheMouse)
 }
 
 } // namespace
+
+namespace
+{
+/// A dialog that, as most clients do, places its lists and hooks the resizer in OnInitDialog, while
+/// its client area is still the template's. The lists end `overhang` pixels below that client area.
+struct HookedAtInit : CDialog
+{
+    R resizer;
+    int overhang = 0;
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        CRect client;
+        GetClientRect(&client);
+        const int bottom = client.bottom + overhang;
+        kqtest::MakeControl(*this, 31, CRect(10, 10, 170, bottom), L"LISTBOX", L"",
+                            WS_BORDER | LBS_NOINTEGRALHEIGHT);
+        kqtest::MakeControl(*this, 32, CRect(180, 10, client.right - 10, bottom), L"LISTBOX", L"",
+                            WS_BORDER | LBS_NOINTEGRALHEIGHT);
+        resizer.Hook(this);
+        resizer.CreateSplitterPanel(L"lists", 31u, 32u);
+        resizer.SetAnchor(L"lists", R::ANCHOR_ALL);
+        return TRUE;
+    }
+};
+} // namespace
+
+TEST(CWndResizer, MarginsAreMeasuredAgainstTheClientAreaAtHook)
+{
+    // The distance below the lists at Hook is kept at every later size, whatever size the dialog is
+    // given after its creation: lists placed for a larger client than the template's stay below it.
+    struct Case
+    {
+        int overhang;
+        int bottomMargin;
+    };
+    for (const Case c : {Case{-10, 10}, Case{40, -40}})
+    {
+        HookedAtInit dialog;
+        dialog.overhang = c.overhang;
+        kqtest::DialogTemplate dlg(WS_POPUP | WS_CAPTION | WS_THICKFRAME | DS_SETFONT);
+        ASSERT_TRUE(dialog.CreateIndirect(dlg.Get(), nullptr));
+        for (const CSize client : {CSize(360, 260), CSize(640, 460)})
+        {
+            CRect rc(CPoint(0, 0), client);
+            ::AdjustWindowRectEx(&rc, dialog.GetStyle(), FALSE, dialog.GetExStyle());
+            dialog.SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height(), SWP_NOMOVE | SWP_NOZORDER);
+            for (const UINT id : {31u, 32u})
+                EXPECT_EQ(client.cy - c.bottomMargin, kqtest::RectInParent(::GetDlgItem(dialog, id)).bottom)
+                    << "list " << id << ", overhang " << c.overhang << ", height " << client.cy;
+        }
+        dialog.DestroyWindow();
+    }
+}
