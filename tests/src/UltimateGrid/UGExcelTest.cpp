@@ -470,3 +470,23 @@ TEST_F(ExcelFixture, RowHeadingSizesLiveAndIgnoresPressesBelowTheRows)
     EXPECT_EQ(dragCol, grid.m_GI->m_dragCol);
     EXPECT_EQ(dragRow, grid.m_GI->m_dragRow);
 }
+
+TEST_F(ExcelFixture, UniformRowsAreSizedByTheRowsAboveTheEdge)
+{
+    grid.SetUniformRowHeight(TRUE);
+    const int height = grid.GetRowHeight(3);
+    RECT r;
+    grid.CUGCtrl::GetCellRect(0, 3, &r);
+    ASSERT_EQ(4 * height, r.bottom) << "four uniform rows above the edge of row 3";
+    CPoint edge(grid.GetSH_Width() / 2, r.bottom - 1);
+    grid.m_CUGSideHdg->ClientToScreen(&edge);
+    MouseMove(edge);
+    MouseDown(edge);
+    MouseMove(CPoint(edge.x, edge.y + 12));
+    // The pointer's distance from the top, shared by the four rows down to the edge.
+    const int expected = (r.bottom - 1 + 12) / 4;
+    EXPECT_EQ(expected, grid.GetRowHeight(3));
+    EXPECT_EQ(expected, grid.GetRowHeight(0)) << "every row takes the height";
+    MouseUp(CPoint(edge.x, edge.y + 12));
+    EXPECT_EQ(expected, grid.GetRowHeight(39));
+}

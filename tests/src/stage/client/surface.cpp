@@ -373,8 +373,12 @@ void UseProcessComm()
 
 } // namespace
 
+bool UseGridSurface(bool everything);
+
 int UseSurface(bool everything)
 {
+    if (!UseGridSurface(everything))
+        return 0;
     const int written = UseArchive();
     if (everything)
     {
