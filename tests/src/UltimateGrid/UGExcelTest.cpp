@@ -359,6 +359,53 @@ TEST_F(ExcelFixture, BackColourCommandWithTheRealDialog)
     EXPECT_EQ(GetSysColor(COLOR_WINDOW), cell.GetBackColor());
 }
 
+TEST_F(ExcelFixture, ColumnFontCommandWithTheRealDialog)
+{
+    grid.HideCol(0);
+    // Cancelled first, then confirmed: a timer picks the bold style, as a person would, once the
+    // dialog shows.
+    static UINT answer;
+    auto close = [](HWND, UINT, UINT_PTR id, DWORD)
+    {
+        HWND dialog = FindWindowW(L"#32770", nullptr);
+        if (!dialog)
+            return;
+        KillTimer(nullptr, id);
+        constexpr int kStyleList = 1137, kBold = 2;
+        HWND style = GetDlgItem(dialog, kStyleList);
+        SendMessageW(style, CB_SETCURSEL, kBold, 0);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kStyleList, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(style));
+        PostMessageW(dialog, WM_COMMAND, answer, 0);
+    };
+    auto weightAt = [&](int position)
+    {
+        CUGCell cell;
+        grid.CUGCtrl::GetCell(position, 5, &cell);
+        LOGFONTW lf{};
+        if (cell.GetFont())
+            cell.GetFont()->GetLogFont(&lf);
+        return lf.lfWeight;
+    };
+    answer = IDCANCEL;
+    SetTimer(nullptr, 0, 200, close);
+    grid.OnMenuCommand(1, -1, UG_TOPHEADING, 15104);
+    EXPECT_EQ(200, weightAt(1)) << "a cancelled dialog changes nothing";
+    answer = IDOK;
+    SetTimer(nullptr, 0, 200, close);
+    grid.OnMenuCommand(1, -1, UG_TOPHEADING, 15104);
+    CUGCell cell;
+    grid.GetColDefault(2, &cell);
+    ASSERT_NE(nullptr, cell.GetFont());
+    LOGFONTW lf{};
+    cell.GetFont()->GetLogFont(&lf);
+    EXPECT_EQ(FW_BOLD, lf.lfWeight);
+    EXPECT_EQ(cell.GetFont(), grid.CreateFontIndirectW(lf)) << "the font comes from the control's cache";
+    EXPECT_EQ(FW_BOLD, weightAt(1)) << "the clicked position's column, 2, draws with it";
+    EXPECT_EQ(200, weightAt(0));
+    EXPECT_EQ(200, weightAt(2));
+}
+
 TEST_F(ExcelFixture, SpreadsheetKeys)
 {
     grid.HideCol(2); // positions show 0, 1, 3, 4
