@@ -537,3 +537,44 @@ TEST_F(ExcelFixture, UniformRowsAreSizedByTheRowsAboveTheEdge)
     MouseUp(CPoint(edge.x, edge.y + 12));
     EXPECT_EQ(expected, grid.GetRowHeight(39));
 }
+
+TEST_F(ExcelFixture, HeadingMenuByMouseAndKeysHidesAndRestores)
+{
+    grid.HideCol(0);
+    // The menu loop is modal: once it runs, a timer walks down to the wanted item and takes it.
+    static int downs;
+    auto choose = [](HWND, UINT, UINT_PTR id, DWORD)
+    {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        if (!menu || !IsWindowVisible(menu))
+            return;
+        KillTimer(nullptr, id);
+        auto press = [](WORD vk)
+        {
+            keybd_event(static_cast<BYTE>(vk), 0, 0, 0);
+            keybd_event(static_cast<BYTE>(vk), 0, KEYEVENTF_KEYUP, 0);
+        };
+        for (int i = 0; i < downs; ++i)
+            press(VK_DOWN);
+        press(VK_RETURN);
+    };
+    auto headingPoint = [&](int position)
+    {
+        RECT r;
+        grid.CUGCtrl::GetCellRect(position, 0, &r);
+        CPoint p((r.left + r.right) / 2, grid.GetTH_Height() / 2);
+        grid.m_CUGTopHdg->ClientToScreen(&p);
+        return p;
+    };
+    // "Reset cells", then "Hide Col": position 1 shows column 2.
+    downs = 2;
+    SetTimer(nullptr, 0, 100, choose);
+    Click(headingPoint(1), true);
+    ASSERT_TRUE(PumpUntil([&] { return Shown() == std::vector<int>{1, 3, 4}; })) << "column 2 hidden";
+    // Then "Un-Hide col 0", the first of the hidden columns in the order of hiding.
+    downs = 3;
+    SetTimer(nullptr, 0, 100, choose);
+    Click(headingPoint(0), true);
+    ASSERT_TRUE(PumpUntil([&] { return Shown() == std::vector<int>{0, 1, 3, 4}; })) << "column 0 restored";
+    EXPECT_EQ((std::vector<int>{2}), HiddenPass());
+}
