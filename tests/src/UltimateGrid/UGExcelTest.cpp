@@ -578,3 +578,52 @@ TEST_F(ExcelFixture, HeadingMenuByMouseAndKeysHidesAndRestores)
     ASSERT_TRUE(PumpUntil([&] { return Shown() == std::vector<int>{0, 1, 3, 4}; })) << "column 0 restored";
     EXPECT_EQ((std::vector<int>{2}), HiddenPass());
 }
+
+TEST_F(ExcelFixture, ShiftExtendsFromTheHeadingAndDraggingMovesColumns)
+{
+    auto hold = [](WORD vk, bool down)
+    {
+        INPUT key{};
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = vk;
+        key.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        SendInput(1, &key, sizeof key);
+    };
+    RECT r;
+    grid.CUGCtrl::GetCellRect(0, 12, &r);
+    CPoint row12(grid.GetSH_Width() / 2, (r.top + r.bottom) / 2);
+    grid.m_CUGSideHdg->ClientToScreen(&row12);
+    Click(CellPoint(3, 5));
+    hold(VK_SHIFT, true);
+    Click(row12);
+    hold(VK_SHIFT, false);
+    PumpIdle();
+    int sc, ec;
+    long sr, er;
+    grid.m_GI->m_multiSelect.GetCurrentBlock(&sc, &sr, &ec, &er);
+    EXPECT_EQ((std::vector<long>{0, 5, 4, 12}), (std::vector<long>{sc, sr, ec, er}))
+        << "rows 5 to 12 across all columns";
+
+    // With column swapping on, a heading press selects nothing and the column can be dragged: column
+    // 0 dropped past the middle of column 2 lands after it.
+    grid.EnableColSwapping(TRUE);
+    grid.Select(1, 1);
+    const int blocks = grid.m_GI->m_multiSelect.GetNumberBlocks();
+    auto headingPoint = [&](int position, bool nearRight)
+    {
+        RECT cell;
+        grid.CUGCtrl::GetCellRect(position, 0, &cell);
+        CPoint p(nearRight ? cell.right - 5 : (cell.left + cell.right) / 2, grid.GetTH_Height() / 2);
+        grid.m_CUGTopHdg->ClientToScreen(&p);
+        return p;
+    };
+    const CPoint from = headingPoint(0, false), to = headingPoint(2, true);
+    MouseMove(from);
+    MouseDown(from);
+    MouseMove(CPoint(from.x + 20, from.y));
+    MouseMove(to);
+    MouseUp(to);
+    EXPECT_EQ((std::vector<int>{1, 2, 0, 3, 4}), Shown());
+    EXPECT_EQ(blocks, grid.m_GI->m_multiSelect.GetNumberBlocks()) << "the press started no selection";
+    EXPECT_STREQ(_T("0:3"), grid.QuickGetText(0, 3)) << "column 0 keeps its cells where it went";
+}
