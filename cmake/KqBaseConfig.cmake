@@ -9,7 +9,8 @@ set(_kq_system_libraries user32 gdi32 comctl32 comdlg32 shell32 shlwapi ole32 ol
 
 # Each entry: a library, then the imported targets it depends on.
 foreach(_kq_entry "KqAfx" "KQBaseOpr18" "Tarnwick18|KqBase::KQBaseOpr18" "KqExcel|KqBase::KqAfx" "KqButtons|KqBase::KqAfx"
-    "KqBase|KqBase::KqAfx|KqBase::KQBaseOpr18|KqBase::Tarnwick18|KqBase::KqExcel|KqBase::KqButtons")
+    "KqGrid|KqBase::KqAfx"
+    "KqBase|KqBase::KqAfx|KqBase::KQBaseOpr18|KqBase::Tarnwick18|KqBase::KqExcel|KqBase::KqButtons|KqBase::KqGrid")
   string(REPLACE "|" ";" _kq_entry "${_kq_entry}")
   list(POP_FRONT _kq_entry _kq_name)
   if(NOT TARGET KqBase::${_kq_name})

@@ -195,16 +195,11 @@ public:
     int EditCtrlFinished(LPCTSTR text, BOOL cancelled, BOOL continueFlag, int continueCol, long continueRow);
     BOOL IsEditing() const { return m_editing; }
 
-    // --- sorting, finding, sizing to the content
+    // --- sorting and finding
     int SortBy(int col, int flag = UG_SORT_ASCENDING);
     int SortBy(int* cols, int num, int flag = UG_SORT_ASCENDING);
     int FindFirst(CString* text, int* col, long* row, long flags);
     int FindNext(CString* text, int* col, long* row, int flags);
-    /// Sizes columns to their contents over `calcRange` rows (0 the visible ones, 1 all);
-    /// UG_BESTFIT_TOPHEADINGS includes the top heading.
-    virtual int BestFit(int startCol, int endCol, int calcRange, int flag);
-    /// Spreads the window's width over the columns in proportion to their widths.
-    virtual int FitToWindow(int startCol, int endCol);
 
     // --- fonts, bitmaps, cell types, menu
     /// The control keeps the font and deletes it; the index for QuickSetFont.
@@ -236,12 +231,19 @@ public:
     CMenu* GetPopupMenu() { return &m_menu; }
 
     // --- hooks for client subclasses
-    virtual void OnSetFocus(int section);
     virtual void OnKillFocus(int section);
+    virtual void OnSetFocus(int section);
     virtual void SH_LButtonDown();
     virtual void SH_LButtonUp();
     /// Told by SetRowHeight of each row-height change while the window is visible and painting.
     virtual void AfterChangeRowHeight(int row, int height);
+
+    // --- sizing columns to the content or to the window
+    /// Sizes columns to their contents over `calcRange` rows (0 the visible ones, 1 all);
+    /// UG_BESTFIT_TOPHEADINGS includes the top heading.
+    virtual int BestFit(int startCol, int endCol, int calcRange, int flag);
+    /// Spreads the window's width over the columns in proportion to their widths.
+    virtual int FitToWindow(int startCol, int endCol);
 
     // --- notification slots
     virtual void OnSetup();

@@ -207,7 +207,12 @@ void CUGHeading::BeginSizing(CPoint point)
     {
         m_sizingStartPos = Along(point);
         m_sizingStartSize = AlongAxis().GetSize(m_sizingIndex);
-        m_sizingNumRowsDown = 1;
+        // With uniform row heights the edge of the n-th row shown lies at n times the height, so the
+        // pointer's distance from the top divided by n is the new height of every row.
+        const CUGAxis& axis = AlongAxis();
+        const long locked = axis.GetLocked();
+        m_sizingNumRowsDown =
+            m_sizingIndex < locked ? m_sizingIndex + 1 : locked + m_sizingIndex - FirstScrolled() + 1;
     }
 }
 
@@ -241,6 +246,8 @@ void CUGHeading::SizeTo(CPoint point)
         return;
     }
     int size = std::max(0, m_sizingStartSize + Along(point) - m_sizingStartPos);
+    if (!m_alongCols && AlongAxis().IsUniform() && m_sizingNumRowsDown >= 1)
+        size = static_cast<int>(std::max(1, Along(point)) / m_sizingNumRowsDown);
     if (m_alongCols)
     {
         const int col = static_cast<int>(m_sizingIndex);
@@ -285,7 +292,11 @@ void CUGHeading::EndSizing(CPoint)
     {
         const int col = static_cast<int>(m_sizingIndex);
         int width = AlongAxis().GetSize(col);
-        for (long row = m_GI->m_topRow; row < m_GI->m_bottomRow; ++row)
+        // Every row's cell type hears of the new width; with uniform row heights, the rows in view.
+        const bool uniform = m_GI->m_rows.IsUniform();
+        const long first = uniform ? m_GI->m_topRow : 0;
+        const long end = uniform ? m_GI->m_bottomRow : m_GI->GetNumberRows();
+        for (long row = first; row < end; ++row)
             m_ctrl->GetCellTypeOf(col, row)->OnChangedCellWidth(col, row, &width);
         m_ctrl->OnColSized(col, &width);
         m_ctrl->SetColWidth(col, width);

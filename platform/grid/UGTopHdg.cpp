@@ -103,6 +103,12 @@ void CUGTopHdg::TrackSwap(CPoint point)
         }
     }
     const long col = m_GI->m_cols.IndexAt(point.x, m_GI->m_leftCol);
+    // A drag that has not yet left the column it started on has no target.
+    if (col == m_swapStartCol && m_swapEndCol == -1)
+    {
+        m_ctrl->m_CUGGrid->ReleaseDC(grid);
+        return;
+    }
     int target = col < 0 ? m_GI->GetNumberCols() : static_cast<int>(col);
     if (col >= 0)
     {

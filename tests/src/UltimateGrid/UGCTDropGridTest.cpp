@@ -205,3 +205,17 @@ TEST_F(DropFixture, PopupStaysInsideTheControlUnlessAllowed)
     Capture(&host, L"dropgrid_open.bmp");
     Key(VK_ESCAPE);
 }
+
+TEST(UGCTDropGrid, BestSizeLeavesOutAHiddenButton)
+{
+    CUGCTDropGrid type;
+    CClientDC dc(CWnd::GetDesktopWindow());
+    CUGCell cell;
+    cell.SetText(L"选择一项");
+    CSize shown, hidden;
+    type.GetBestSize(&dc, &shown, &cell);
+    cell.SetCellTypeEx(0x200);
+    type.GetBestSize(&dc, &hidden, &cell);
+    EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), shown.cx - hidden.cx);
+    EXPECT_EQ(CString(L"Drop down grid"), CString(type.GetName()));
+}

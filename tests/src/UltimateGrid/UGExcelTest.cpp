@@ -359,6 +359,53 @@ TEST_F(ExcelFixture, BackColourCommandWithTheRealDialog)
     EXPECT_EQ(GetSysColor(COLOR_WINDOW), cell.GetBackColor());
 }
 
+TEST_F(ExcelFixture, ColumnFontCommandWithTheRealDialog)
+{
+    grid.HideCol(0);
+    // Cancelled first, then confirmed: a timer picks the bold style, as a person would, once the
+    // dialog shows.
+    static UINT answer;
+    auto close = [](HWND, UINT, UINT_PTR id, DWORD)
+    {
+        HWND dialog = FindWindowW(L"#32770", nullptr);
+        if (!dialog)
+            return;
+        KillTimer(nullptr, id);
+        constexpr int kStyleList = 1137, kBold = 2;
+        HWND style = GetDlgItem(dialog, kStyleList);
+        SendMessageW(style, CB_SETCURSEL, kBold, 0);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kStyleList, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(style));
+        PostMessageW(dialog, WM_COMMAND, answer, 0);
+    };
+    auto weightAt = [&](int position)
+    {
+        CUGCell cell;
+        grid.CUGCtrl::GetCell(position, 5, &cell);
+        LOGFONTW lf{};
+        if (cell.GetFont())
+            cell.GetFont()->GetLogFont(&lf);
+        return lf.lfWeight;
+    };
+    answer = IDCANCEL;
+    SetTimer(nullptr, 0, 200, close);
+    grid.OnMenuCommand(1, -1, UG_TOPHEADING, 15104);
+    EXPECT_EQ(200, weightAt(1)) << "a cancelled dialog changes nothing";
+    answer = IDOK;
+    SetTimer(nullptr, 0, 200, close);
+    grid.OnMenuCommand(1, -1, UG_TOPHEADING, 15104);
+    CUGCell cell;
+    grid.GetColDefault(2, &cell);
+    ASSERT_NE(nullptr, cell.GetFont());
+    LOGFONTW lf{};
+    cell.GetFont()->GetLogFont(&lf);
+    EXPECT_EQ(FW_BOLD, lf.lfWeight);
+    EXPECT_EQ(cell.GetFont(), grid.CreateFontIndirectW(lf)) << "the font comes from the control's cache";
+    EXPECT_EQ(FW_BOLD, weightAt(1)) << "the clicked position's column, 2, draws with it";
+    EXPECT_EQ(200, weightAt(0));
+    EXPECT_EQ(200, weightAt(2));
+}
+
 TEST_F(ExcelFixture, SpreadsheetKeys)
 {
     grid.HideCol(2); // positions show 0, 1, 3, 4
@@ -469,4 +516,114 @@ TEST_F(ExcelFixture, RowHeadingSizesLiveAndIgnoresPressesBelowTheRows)
     EXPECT_EQ(0, grid.m_GI->m_multiSelect.GetNumberBlocks());
     EXPECT_EQ(dragCol, grid.m_GI->m_dragCol);
     EXPECT_EQ(dragRow, grid.m_GI->m_dragRow);
+}
+
+TEST_F(ExcelFixture, UniformRowsAreSizedByTheRowsAboveTheEdge)
+{
+    grid.SetUniformRowHeight(TRUE);
+    const int height = grid.GetRowHeight(3);
+    RECT r;
+    grid.CUGCtrl::GetCellRect(0, 3, &r);
+    ASSERT_EQ(4 * height, r.bottom) << "four uniform rows above the edge of row 3";
+    CPoint edge(grid.GetSH_Width() / 2, r.bottom - 1);
+    grid.m_CUGSideHdg->ClientToScreen(&edge);
+    MouseMove(edge);
+    MouseDown(edge);
+    MouseMove(CPoint(edge.x, edge.y + 12));
+    // The pointer's distance from the top, shared by the four rows down to the edge.
+    const int expected = (r.bottom - 1 + 12) / 4;
+    EXPECT_EQ(expected, grid.GetRowHeight(3));
+    EXPECT_EQ(expected, grid.GetRowHeight(0)) << "every row takes the height";
+    MouseUp(CPoint(edge.x, edge.y + 12));
+    EXPECT_EQ(expected, grid.GetRowHeight(39));
+}
+
+TEST_F(ExcelFixture, HeadingMenuByMouseAndKeysHidesAndRestores)
+{
+    grid.HideCol(0);
+    // The menu loop is modal: once it runs, a timer walks down to the wanted item and takes it.
+    static int downs;
+    auto choose = [](HWND, UINT, UINT_PTR id, DWORD)
+    {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        if (!menu || !IsWindowVisible(menu))
+            return;
+        KillTimer(nullptr, id);
+        auto press = [](WORD vk)
+        {
+            keybd_event(static_cast<BYTE>(vk), 0, 0, 0);
+            keybd_event(static_cast<BYTE>(vk), 0, KEYEVENTF_KEYUP, 0);
+        };
+        for (int i = 0; i < downs; ++i)
+            press(VK_DOWN);
+        press(VK_RETURN);
+    };
+    auto headingPoint = [&](int position)
+    {
+        RECT r;
+        grid.CUGCtrl::GetCellRect(position, 0, &r);
+        CPoint p((r.left + r.right) / 2, grid.GetTH_Height() / 2);
+        grid.m_CUGTopHdg->ClientToScreen(&p);
+        return p;
+    };
+    // "Reset cells", then "Hide Col": position 1 shows column 2.
+    downs = 2;
+    SetTimer(nullptr, 0, 100, choose);
+    Click(headingPoint(1), true);
+    ASSERT_TRUE(PumpUntil([&] { return Shown() == std::vector<int>{1, 3, 4}; })) << "column 2 hidden";
+    // Then "Un-Hide col 0", the first of the hidden columns in the order of hiding.
+    downs = 3;
+    SetTimer(nullptr, 0, 100, choose);
+    Click(headingPoint(0), true);
+    ASSERT_TRUE(PumpUntil([&] { return Shown() == std::vector<int>{0, 1, 3, 4}; })) << "column 0 restored";
+    EXPECT_EQ((std::vector<int>{2}), HiddenPass());
+}
+
+TEST_F(ExcelFixture, ShiftExtendsFromTheHeadingAndDraggingMovesColumns)
+{
+    auto hold = [](WORD vk, bool down)
+    {
+        INPUT key{};
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = vk;
+        key.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        SendInput(1, &key, sizeof key);
+    };
+    RECT r;
+    grid.CUGCtrl::GetCellRect(0, 12, &r);
+    CPoint row12(grid.GetSH_Width() / 2, (r.top + r.bottom) / 2);
+    grid.m_CUGSideHdg->ClientToScreen(&row12);
+    Click(CellPoint(3, 5));
+    hold(VK_SHIFT, true);
+    Click(row12);
+    hold(VK_SHIFT, false);
+    PumpIdle();
+    int sc, ec;
+    long sr, er;
+    grid.m_GI->m_multiSelect.GetCurrentBlock(&sc, &sr, &ec, &er);
+    EXPECT_EQ((std::vector<long>{0, 5, 4, 12}), (std::vector<long>{sc, sr, ec, er}))
+        << "rows 5 to 12 across all columns";
+
+    // With column swapping on, a heading press selects nothing and the column can be dragged: column
+    // 0 dropped past the middle of column 2 lands after it.
+    grid.EnableColSwapping(TRUE);
+    grid.Select(1, 1);
+    const int blocks = grid.m_GI->m_multiSelect.GetNumberBlocks();
+    auto headingPoint = [&](int position, bool nearRight)
+    {
+        RECT cell;
+        grid.CUGCtrl::GetCellRect(position, 0, &cell);
+        CPoint p(nearRight ? cell.right - 5 : (cell.left + cell.right) / 2, grid.GetTH_Height() / 2);
+        grid.m_CUGTopHdg->ClientToScreen(&p);
+        return p;
+    };
+    const CPoint from = headingPoint(0, false), to = headingPoint(2, true);
+    MouseMove(from);
+    MouseDown(from);
+    MouseMove(CPoint(from.x + 20, from.y));
+    MouseMove(to);
+    MouseUp(to);
+    EXPECT_EQ((std::vector<int>{1, 2, 0, 3, 4}), Shown());
+    EXPECT_EQ(blocks, grid.m_GI->m_multiSelect.GetNumberBlocks()) << "the press started no selection";
+    EXPECT_STREQ(_T("0:3"), grid.QuickGetText(0, 3)) << "column 0 keeps its cells where it went";
 }

@@ -467,9 +467,12 @@ bool UseExcel()
 } // namespace
 
 void UseFolderBarSurface(CWnd* parent, CDC* dc);
+bool UseGridSurface(bool everything);
 
 int UseSurface(bool everything)
 {
+    if (!UseGridSurface(everything))
+        return 0;
     const int written = UseArchive();
     if (!UseExcel())
         return -1;
