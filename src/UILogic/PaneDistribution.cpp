@@ -22,16 +22,24 @@ struct Pool
 
 /// One sweep over the pool. Each child gives up its share of diff (in proportion to its size
 /// against sum) unless that takes it below its minimum, where it stops at the minimum. With
-/// serveWhole the first child that can serves all of diff. Returns what was taken.
-int Sweep(Pool pool, int diff, int& sum, bool serveWhole)
+/// serveWhole the first child that can serves all of diff. Returns what was taken. The pool sum
+/// drops by each minimum reached, also within the sweep: once it is 0 or less no share can be
+/// computed, and `exhausted` tells the caller that the correction is over.
+int Sweep(Pool pool, int diff, int& sum, bool serveWhole, bool& exhausted)
 {
     int taken = 0;
+    exhausted = false;
     for (size_t i : pool.members)
     {
         int& size = pool.size[i];
         if (size <= 0)
             continue;
         bool last = serveWhole || std::abs(diff) <= kWholeServeLimit;
+        if (!last && sum <= 0)
+        {
+            exhausted = true;
+            break;
+        }
         // The product is taken in 64 bits: sizes and differences of large windows overflow 32.
         const int share = last ? diff : static_cast<int>(static_cast<std::int64_t>(diff) * size / sum);
         const int next = size - share;
@@ -52,17 +60,24 @@ int Sweep(Pool pool, int diff, int& sum, bool serveWhole)
 
 /// Repeats sweeps until the difference is served. A sweep in which every proportional share
 /// truncated to nothing is followed by one that serves the rest whole; when even that takes
-/// nothing (every child at its minimum), the sizes stand.
+/// nothing (every child at its minimum), or a sweep makes no progress, the sizes stand.
 void Correct(Pool pool, int diff, int sum)
 {
+    bool exhausted = false;
     while (diff != 0 && sum > 0)
     {
-        int taken = Sweep(pool, diff, sum, false);
-        if (taken == 0 && sum > 0)
-            taken = Sweep(pool, diff, sum, true);
-        if (taken == 0)
+        int taken = Sweep(pool, diff, sum, false, exhausted);
+        if (exhausted)
             break;
-        diff -= taken;
+        if (taken == 0 && sum > 0)
+            taken = Sweep(pool, diff, sum, true, exhausted);
+        // The pool sum is not lowered by the shares taken, so once children sit at their minimums
+        // a sweep can overshoot and the next one swing back. A sweep that does not bring the rest
+        // closer to 0 ends the correction, so the loop ends after at most |diff| sweeps.
+        const int rest = diff - taken;
+        if (taken == 0 || exhausted || std::abs(rest) >= std::abs(diff))
+            break;
+        diff = rest;
     }
 }
 

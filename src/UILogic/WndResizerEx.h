@@ -212,10 +212,6 @@ public:
         double GetSplitRatio() const { return m_nSplitRatio; }
         int GetOrientation() const { return m_Orientation; }
 
-        CSplitPanel* m_pPanelA;
-        CSplitPanel* m_pPanelB;
-        CSpitterPanel* m_pSplitter;
-
     private:
         bool SideBySide() const { return m_Orientation == 1; }
         int m_Orientation;
@@ -223,6 +219,11 @@ public:
         short m_nFixedPanel = 0;
         double m_nSplitRatio = 0;
         int m_iSplitterSize;
+
+    public:
+        CSplitPanel* m_pPanelA;
+        CSplitPanel* m_pPanelB;
+        CSpitterPanel* m_pSplitter;
     };
 
     /// Lines its children up in rows that wrap at its right edge, or columns that wrap at its bottom.

@@ -365,7 +365,7 @@ struct SplitAxis
 } // namespace
 
 CWndResizerEx::CSplitContainer::CSplitContainer(CSplitPanel* pPanelA, CSplitPanel* pPanelB, int type)
-    : m_pPanelA(pPanelA), m_pPanelB(pPanelB), m_Orientation(type)
+    : m_Orientation(type), m_pPanelA(pPanelA), m_pPanelB(pPanelB)
 {
     UnionRect(pPanelA, pPanelB);
     const CRect gap = GetSplitterRect();
