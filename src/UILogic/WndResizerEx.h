@@ -91,6 +91,7 @@ public:
     {
     public:
         CRootPanel();
+        explicit CRootPanel(const CRect* prc);
         CWnd* GetHookedWnd() override;
         CString GetTypeName() override;
         CWnd* m_pHookWnd = nullptr;

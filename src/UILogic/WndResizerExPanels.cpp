@@ -201,6 +201,7 @@ CWnd* CWndResizerEx::CPanel::GetHookedWnd()
 // ---------------------------------------------------------------- simple kinds
 
 CWndResizerEx::CRootPanel::CRootPanel() = default;
+CWndResizerEx::CRootPanel::CRootPanel(const CRect* prc) : CPanel(prc) {}
 CWnd* CWndResizerEx::CRootPanel::GetHookedWnd()
 {
     return m_pHookWnd;
