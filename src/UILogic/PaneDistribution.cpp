@@ -10,6 +10,8 @@ namespace
 
 /// A correction below this many pixels is served whole by the next child instead of in proportion.
 constexpr int kWholeServeLimit = 5;
+/// How many sweeps that bring the difference no closer to 0 a correction puts up with.
+constexpr int kMaxStalledSweeps = 2;
 
 /// The children of one kind during a correction: their planned sizes (negative: held at a limit,
 /// out of the pool) and minimums.
@@ -64,6 +66,7 @@ int Sweep(Pool pool, int diff, int& sum, bool serveWhole, bool& exhausted)
 void Correct(Pool pool, int diff, int sum)
 {
     bool exhausted = false;
+    int stalled = 0;
     while (diff != 0 && sum > 0)
     {
         int taken = Sweep(pool, diff, sum, false, exhausted);
@@ -72,10 +75,12 @@ void Correct(Pool pool, int diff, int sum)
         if (taken == 0 && sum > 0)
             taken = Sweep(pool, diff, sum, true, exhausted);
         // The pool sum is not lowered by the shares taken, so once children sit at their minimums
-        // a sweep can overshoot and the next one swing back. A sweep that does not bring the rest
-        // closer to 0 ends the correction, so the loop ends after at most |diff| sweeps.
+        // a sweep can overshoot and the next one swing back, for ever. A sweep that does not bring
+        // the rest closer to 0 is allowed a few times (an overshoot is often made good by the next
+        // sweep); after that it ends the correction. Between such sweeps |diff| falls, so the
+        // loop ends.
         const int rest = diff - taken;
-        if (taken == 0 || exhausted || std::abs(rest) >= std::abs(diff))
+        if (taken == 0 || exhausted || (std::abs(rest) >= std::abs(diff) && ++stalled > kMaxStalledSweeps))
             break;
         diff = rest;
     }
