@@ -1,5 +1,7 @@
 #include "DialogMgr.h"
 
+#include "LayoutMinMaxInternal.h"
+
 #include <cstdlib>
 
 namespace
