@@ -7,10 +7,12 @@
 #include <KqBaseCls/controls/KQTabCtrl.h>
 #include <UILogic/DialogBarMgr.h>
 #include <UILogic/DialogMgr.h>
+#include <UILogic/FormViewMgr.h>
 #include <UILogic/SplitterControl.h>
 #include <UILogic/WndResizer.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -85,6 +87,46 @@ void SetClient(CWnd& wnd, SIZE size)
     wnd.SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height(), SWP_NOMOVE | SWP_NOZORDER);
     wnd.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
+
+/// The form of LayoutPage.rc and its controls.
+enum : UINT
+{
+    IDD_PROJECT_FORM = 7001,
+    IDC_FORM_LABEL = 61,
+    IDC_FORM_NAME = 62,
+    IDC_FORM_LIST = 63,
+    IDC_FORM_SAVE = 64,
+};
+
+/// A project form view whose controls follow a pane tree: it never scrolls, it lays out.
+class CProjectForm : public CFormViewMgr
+{
+public:
+    CProjectForm() : CFormViewMgr(IDD_PROJECT_FORM, nullptr) {}
+    void Build()
+    {
+        FillList(::GetDlgItem(m_hWnd, IDC_FORM_LIST),
+                 {L"一层 框架柱 KZ-1", L"一层 框架梁 KL-1", L"屋面 女儿墙"});
+        auto* root = new CLayoutMgr::CPane(this, CLayoutMgr::VERTICAL, 6, 0);
+        auto* row = new CLayoutMgr::CPane(this, CLayoutMgr::HORIZONTAL, 6, 0);
+        row->addItem(IDC_FORM_LABEL, CLayoutMgr::LAY_FIXED_HORZ | CLayoutMgr::LAY_FIXED_VERT, 0, 0, -1, -1);
+        row->addItem(IDC_FORM_NAME, CLayoutMgr::LAY_FIXED_VERT, 0, 0, 80, -1);
+        root->addPane(row, CLayoutMgr::LAY_FIXED_VERT, 0);
+        root->addItem(IDC_FORM_LIST, 0, 0, 0, 100, 40);
+        auto* buttons = new CLayoutMgr::CPane(this, CLayoutMgr::HORIZONTAL, 6, 0);
+        buttons->addGrowing();
+        buttons->addItem(IDC_FORM_SAVE, CLayoutMgr::LAY_FIXED_HORZ | CLayoutMgr::LAY_FIXED_VERT, 0, 0, -1,
+                         -1);
+        root->addPane(buttons, CLayoutMgr::LAY_FIXED_VERT, 0);
+        m_pRootPane = CKQMemoryManager::Instance()->AddMemoryInfo(root, __FILE__, __LINE__);
+    }
+    void Layout(CRect& rc) override
+    {
+        CRect area = rc;
+        m_pRootPane->resizeTo(area);
+    }
+    void OnDraw(CDC*) override {}
+};
 
 /// A member-properties dialog whose controls follow a pane tree.
 class CMemberDialog : public CDialogMgr
@@ -285,6 +327,30 @@ void CLayoutPage::Start()
         SetClient(dialog, kLarge);
         Shot(dialog, L"layout-panes-large");
         dialog.DestroyWindow();
+    }
+    {
+        // A form view inside a resizable window, small and large.
+        CDialog frame;
+        frame.CreateIndirect(resizable.Get(), GetParent());
+        frame.SetWindowText(L"工程信息（表单视图）");
+        frame.SetWindowPos(nullptr, 80, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        CProjectForm form;
+        CRect client;
+        frame.GetClientRect(&client);
+        if (form.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, client, &frame, 1))
+        {
+            form.Build();
+            frame.ShowWindow(SW_SHOW);
+            for (const auto& [size, name] :
+                 {std::pair{kSmall, L"layout-form-small"}, std::pair{kLarge, L"layout-form-large"}})
+            {
+                SetClient(frame, size);
+                form.MoveWindow(0, 0, size.cx, size.cy);
+                Shot(frame, name);
+            }
+            form.DestroyWindow();
+        }
+        frame.DestroyWindow();
     }
     {
         CDrawingsDialog dialog;

@@ -1,5 +1,7 @@
 #include "DialogMgr.h"
 
+#include "LayoutMinMaxInternal.h"
+
 #include <cstdlib>
 
 namespace
@@ -42,6 +44,9 @@ CDialogMgr::~CDialogMgr()
 
 BOOL CDialogMgr::OnInitDialog()
 {
+    // The same object may show its dialog again (DoModal twice, a modeless dialog reopened): each
+    // window saves its placement and frees its tree once.
+    m_bLayoutReleased = false;
     CDialog_Common::OnInitDialog();
     if (!m_strSection.IsEmpty())
         Load(m_strSection);

@@ -44,6 +44,3 @@ private:
     void ReleaseLayout();
     bool m_bLayoutReleased = false;
 };
-
-/// Answers WM_GETMINMAXINFO from a manager's tree: shared by the dialog and the form view.
-void KqFillMinMaxFromTree(MINMAXINFO* lpMMI, const CSize& minimum, const CSize& maximum);

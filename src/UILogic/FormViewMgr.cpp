@@ -1,6 +1,6 @@
 #include "FormViewMgr.h"
 
-#include "DialogMgr.h"
+#include "LayoutMinMaxInternal.h"
 
 #include <cstdlib>
 

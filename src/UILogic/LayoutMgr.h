@@ -194,13 +194,13 @@ public:
     explicit CLayoutMgr(CWnd* pWnd);
     CLayoutMgr(const CLayoutMgr&) = default;
     CLayoutMgr& operator=(const CLayoutMgr&) = default;
-    /// Does not delete the tree: the window classes do.
-    virtual ~CLayoutMgr() = default;
-
     /// The managed area (the client rectangle here).
     virtual CRect GetRect();
     /// The layout step: nothing here. A client class hands rc to its root pane's resizeTo.
     virtual void Layout(CRect& rc);
+    /// Does not delete the tree: the window classes do. Declared after the two hooks so that they
+    /// keep the first two virtual slots.
+    virtual ~CLayoutMgr() = default;
 
     CWnd* GetWnd() const { return m_pWnd; }
     void setRootBorders(int cx, int cy) { m_sizeRootBorders = CSize(cx, cy); }

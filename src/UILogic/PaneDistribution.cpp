@@ -10,6 +10,8 @@ namespace
 
 /// A correction below this many pixels is served whole by the next child instead of in proportion.
 constexpr int kWholeServeLimit = 5;
+/// How many sweeps that bring the difference no closer to 0 a correction puts up with.
+constexpr int kMaxStalledSweeps = 2;
 
 /// The children of one kind during a correction: their planned sizes (negative: held at a limit,
 /// out of the pool) and minimums.
@@ -22,16 +24,24 @@ struct Pool
 
 /// One sweep over the pool. Each child gives up its share of diff (in proportion to its size
 /// against sum) unless that takes it below its minimum, where it stops at the minimum. With
-/// serveWhole the first child that can serves all of diff. Returns what was taken.
-int Sweep(Pool pool, int diff, int& sum, bool serveWhole)
+/// serveWhole the first child that can serves all of diff. Returns what was taken. The pool sum
+/// drops by each minimum reached, also within the sweep: once it is 0 or less no share can be
+/// computed, and `exhausted` tells the caller that the correction is over.
+int Sweep(Pool pool, int diff, int& sum, bool serveWhole, bool& exhausted)
 {
     int taken = 0;
+    exhausted = false;
     for (size_t i : pool.members)
     {
         int& size = pool.size[i];
         if (size <= 0)
             continue;
         bool last = serveWhole || std::abs(diff) <= kWholeServeLimit;
+        if (!last && sum <= 0)
+        {
+            exhausted = true;
+            break;
+        }
         // The product is taken in 64 bits: sizes and differences of large windows overflow 32.
         const int share = last ? diff : static_cast<int>(static_cast<std::int64_t>(diff) * size / sum);
         const int next = size - share;
@@ -52,17 +62,27 @@ int Sweep(Pool pool, int diff, int& sum, bool serveWhole)
 
 /// Repeats sweeps until the difference is served. A sweep in which every proportional share
 /// truncated to nothing is followed by one that serves the rest whole; when even that takes
-/// nothing (every child at its minimum), the sizes stand.
+/// nothing (every child at its minimum), or a sweep makes no progress, the sizes stand.
 void Correct(Pool pool, int diff, int sum)
 {
+    bool exhausted = false;
+    int stalled = 0;
     while (diff != 0 && sum > 0)
     {
-        int taken = Sweep(pool, diff, sum, false);
-        if (taken == 0 && sum > 0)
-            taken = Sweep(pool, diff, sum, true);
-        if (taken == 0)
+        int taken = Sweep(pool, diff, sum, false, exhausted);
+        if (exhausted)
             break;
-        diff -= taken;
+        if (taken == 0 && sum > 0)
+            taken = Sweep(pool, diff, sum, true, exhausted);
+        // The pool sum is not lowered by the shares taken, so once children sit at their minimums
+        // a sweep can overshoot and the next one swing back, for ever. A sweep that does not bring
+        // the rest closer to 0 is allowed a few times (an overshoot is often made good by the next
+        // sweep); after that it ends the correction. Between such sweeps |diff| falls, so the
+        // loop ends.
+        const int rest = diff - taken;
+        if (taken == 0 || exhausted || (std::abs(rest) >= std::abs(diff) && ++stalled > kMaxStalledSweeps))
+            break;
+        diff = rest;
     }
 }
 

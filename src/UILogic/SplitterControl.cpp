@@ -38,7 +38,7 @@ void CSplitterControl::Create(DWORD dwStyle, const CRect& rect, CWnd* pParent, U
         rc.bottom = rc.top + kBarThickness;
     MoveWindow(&rc, TRUE);
     ModifyStyle(0, dwStyle | SS_NOTIFY);
-    ::SetParent(m_hWnd, pParent->GetSafeHwnd());
+    ::SetParent(m_hWnd, pParent != nullptr ? pParent->GetSafeHwnd() : nullptr);
     if (g_hSplitterCursorV == nullptr)
     {
         g_hSplitterCursorV = ::LoadCursor(nullptr, IDC_SIZEWE);

@@ -607,6 +607,9 @@ BOOL CWndResizer::SetParent(CWnd* pWnd, LPCTSTR parentName)
     if (parent == nullptr || pWnd == nullptr)
         return FALSE;
     CPanel* panel = FindPanel(WndToName(pWnd));
+    // As by identifier: a pane taken out of its container would leave the container broken.
+    if (panel != nullptr && panel->Type == CPanel::KIND_PANE)
+        return FALSE;
     const bool made = panel == nullptr;
     if (made)
         panel = CreateUIPanel(pWnd);

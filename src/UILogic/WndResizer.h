@@ -40,13 +40,15 @@ public:
         };
         CPanel();
         explicit CPanel(const CRect* prc);
-        virtual ~CPanel();
         CPanel(const CPanel&) = delete;
         CPanel& operator=(const CPanel&) = delete;
 
         virtual void OnResized();
         /// Records the margins and appends; the caller has taken the child from its former parent.
         virtual BOOL AddChild(CPanel* prc);
+        /// Virtual, so that a container deletes every child as its own kind; declared after the two
+        /// operations above so that they keep the first two virtual slots.
+        virtual ~CPanel();
         /// Only when strictly smaller than the maximum in both dimensions.
         BOOL SetMinSize(CSize& size);
         /// Only when strictly larger than the minimum in both dimensions.

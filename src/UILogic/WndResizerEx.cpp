@@ -502,10 +502,9 @@ BOOL CWndResizerEx::SetParent(UINT panelID, LPCTSTR parentName)
 
 BOOL CWndResizerEx::SetParent(LPCTSTR panelName, UINT parentID)
 {
-    CPanel* panel = FindPanelByName(panelName);
-    if (panel == nullptr)
-        return FALSE;
-    return ReParent(panel, GetUIPanel(parentID));
+    // The parent's control panel is made (under the root) before the panel is looked up.
+    CPanel* parent = GetUIPanel(parentID);
+    return ReParent(FindPanelByName(panelName), parent);
 }
 
 BOOL CWndResizerEx::SetParent(UINT panelID, UINT parentID)

@@ -91,6 +91,7 @@ public:
     {
     public:
         CRootPanel();
+        explicit CRootPanel(const CRect* prc);
         CWnd* GetHookedWnd() override;
         CString GetTypeName() override;
         CWnd* m_pHookWnd = nullptr;
@@ -212,10 +213,6 @@ public:
         double GetSplitRatio() const { return m_nSplitRatio; }
         int GetOrientation() const { return m_Orientation; }
 
-        CSplitPanel* m_pPanelA;
-        CSplitPanel* m_pPanelB;
-        CSpitterPanel* m_pSplitter;
-
     private:
         bool SideBySide() const { return m_Orientation == 1; }
         int m_Orientation;
@@ -223,6 +220,11 @@ public:
         short m_nFixedPanel = 0;
         double m_nSplitRatio = 0;
         int m_iSplitterSize;
+
+    public:
+        CSplitPanel* m_pPanelA;
+        CSplitPanel* m_pPanelB;
+        CSpitterPanel* m_pSplitter;
     };
 
     /// Lines its children up in rows that wrap at its right edge, or columns that wrap at its bottom.

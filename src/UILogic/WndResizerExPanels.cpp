@@ -201,6 +201,7 @@ CWnd* CWndResizerEx::CPanel::GetHookedWnd()
 // ---------------------------------------------------------------- simple kinds
 
 CWndResizerEx::CRootPanel::CRootPanel() = default;
+CWndResizerEx::CRootPanel::CRootPanel(const CRect* prc) : CPanel(prc) {}
 CWnd* CWndResizerEx::CRootPanel::GetHookedWnd()
 {
     return m_pHookWnd;
@@ -365,7 +366,7 @@ struct SplitAxis
 } // namespace
 
 CWndResizerEx::CSplitContainer::CSplitContainer(CSplitPanel* pPanelA, CSplitPanel* pPanelB, int type)
-    : m_pPanelA(pPanelA), m_pPanelB(pPanelB), m_Orientation(type)
+    : m_Orientation(type), m_pPanelA(pPanelA), m_pPanelB(pPanelB)
 {
     UnionRect(pPanelA, pPanelB);
     const CRect gap = GetSplitterRect();

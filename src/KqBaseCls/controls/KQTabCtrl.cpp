@@ -31,6 +31,12 @@ int CKQTabCtrl::AddPageTab(CDialog_Common* pDialog, CString strTitle)
     return result == -1 ? -1 : index;
 }
 
+bool CKQTabCtrl::IsPage(INT_PTR index) const
+{
+    const CDialog_Common* page = m_arrPages[index];
+    return page != nullptr && ::IsWindow(page->GetSafeHwnd());
+}
+
 void CKQTabCtrl::KeepPlacement(const CRect& display)
 {
     m_nPageX = display.left;
@@ -44,6 +50,8 @@ void CKQTabCtrl::InitTabCtrl()
     CSize largest(0, 0);
     for (INT_PTR i = 0; i < m_arrPages.GetSize(); ++i)
     {
+        if (!IsPage(i))
+            continue;
         CRect rc;
         m_arrPages[i]->GetWindowRect(&rc);
         largest.cx = std::max<LONG>(largest.cx, rc.Width());
@@ -70,10 +78,11 @@ BOOL CKQTabCtrl::SetCurTabSel(int nIndex)
     if (nIndex < 0 || nIndex >= m_arrPages.GetSize())
         return FALSE;
     for (INT_PTR i = 0; i < m_arrPages.GetSize(); ++i)
-        if (i != nIndex)
+        if (i != nIndex && IsPage(i))
             m_arrPages[i]->ShowWindow(SW_HIDE);
-    ::SetWindowPos(m_arrPages[nIndex]->GetSafeHwnd(), HWND_TOP, m_nPageX, m_nPageY, m_nPageWidth,
-                   m_nPageHeight, SWP_SHOWWINDOW);
+    if (IsPage(nIndex))
+        ::SetWindowPos(m_arrPages[nIndex]->GetSafeHwnd(), HWND_TOP, m_nPageX, m_nPageY, m_nPageWidth,
+                       m_nPageHeight, SWP_SHOWWINDOW);
     SetCurSel(nIndex);
     return TRUE;
 }
@@ -92,6 +101,8 @@ void CKQTabCtrl::SetSize()
     SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER);
     for (INT_PTR i = 0; i < m_arrPages.GetSize(); ++i)
     {
+        if (!IsPage(i))
+            continue;
         m_arrPages[i]->SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER);
         m_arrPages[i]->SetSize();
     }

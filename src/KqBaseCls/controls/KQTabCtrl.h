@@ -39,4 +39,6 @@ protected:
 
 private:
     void KeepPlacement(const CRect& display);
+    /// A listed page that is null or has no window yet is kept in its place but never touched.
+    bool IsPage(INT_PTR index) const;
 };

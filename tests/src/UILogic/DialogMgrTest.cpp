@@ -314,4 +314,27 @@ TEST(CDialogMgr, TheTreeIsFreedOnceWhenTheParentDestroysTheDialog)
     EXPECT_EQ(2, freed);
 }
 
+TEST(CDialogMgr, ADialogOpenedAgainSavesAndFreesItsTreeEachTime)
+{
+    const wchar_t* section = L"LayoutTestReopen";
+    theApp.WriteProfileString(section, nullptr, nullptr);
+    const size_t live = CKQMemoryManager::Instance()->GetLiveCount();
+    TestDialog dialog(section, false);
+    dialog.makeRoot = [](TestDialog&) {
+        return CKQMemoryManager::Instance()->AddMemoryInfo(new FixedLimits(10, 10, -1, -1), ".\\Test",
+                                                           __LINE__);
+    };
+    const CRect places[] = {CRect(40, 50, 340, 250), CRect(70, 60, 330, 290)};
+    for (const CRect& place : places)
+    {
+        ASSERT_TRUE(dialog.Open());
+        dialog.MoveWindow(&place);
+        dialog.DestroyWindow();
+        EXPECT_EQ(static_cast<UINT>(place.left), theApp.GetProfileInt(section, L"PosX", 0));
+        EXPECT_EQ(static_cast<UINT>(place.Height()), theApp.GetProfileInt(section, L"SizeY", 0));
+        EXPECT_EQ(live, CKQMemoryManager::Instance()->GetLiveCount()) << "the tree went with the window";
+    }
+    theApp.WriteProfileString(section, nullptr, nullptr);
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -353,6 +355,48 @@ TEST_F(PaneTest, ManyTinyGreedySharesStillEndTheCorrection)
     EXPECT_EQ(14, kqtest::RectInParent(controls[1]).Width());
     EXPECT_EQ(20, kqtest::RectInParent(controls[2]).Width());
     EXPECT_EQ(220, total);
+}
+
+TEST_F(PaneTest, CorrectionsThatRunOutOfRoomEndWithEveryChildAtLeastAtItsMinimum)
+{
+    // Greedy: 27, 27, 28 planned in 82 pixels; the middle child needs 64, and the others fall to
+    // their minimums (19, 17) until the pool sum is 0: the sizes stand at the minimums.
+    // Percent: 69 %, 0 % and 94 % of 115 against minimums 63, 55, 63: the shares overshoot back and
+    // forth round the minimums; the correction must still end.
+    struct Case
+    {
+        UINT mode;
+        int extent;
+        std::vector<std::pair<int, int>> children; // minimum, percent
+        std::vector<int> expected;                 // widths, empty when only the minimums count
+    };
+    const Case cases[] = {
+        {0, 82, {{19, 0}, {64, 0}, {17, 0}}, {19, 64, 17}},
+        {Mgr::LAY_PERCENT_HORZ, 115, {{63, 69}, {55, 0}, {63, 94}}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        Mgr::CPane pane(&mgr, Mgr::HORIZONTAL, 0, 0);
+        std::vector<HWND> controls;
+        for (size_t i = 0; i < c.children.size(); ++i)
+        {
+            const UINT id = 450 + static_cast<UINT>(i);
+            controls.push_back(Control(id, CRect(0, 0, 5, 5)));
+            pane.addItem(id, c.mode, c.children[i].second, 0, c.children[i].first, 0);
+        }
+        CRect rc(0, 0, c.extent, 10);
+        EXPECT_TRUE(pane.resizeTo(rc));
+        for (size_t i = 0; i < controls.size(); ++i)
+        {
+            const int width = kqtest::RectInParent(controls[i]).Width();
+            EXPECT_GE(width, c.children[i].first) << c.extent << " child " << i;
+            if (!c.expected.empty())
+            {
+                EXPECT_EQ(c.expected[i], width) << c.extent << " child " << i;
+            }
+            ::DestroyWindow(controls[i]);
+        }
+    }
 }
 
 } // namespace

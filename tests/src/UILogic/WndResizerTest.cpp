@@ -141,6 +141,15 @@ TEST(CWndResizer, SplitsNeedATwoPixelGapAndStopBelowTheirMinimums)
     ASSERT_TRUE(resizer.CreateSplitterPanel(L"stack", 33u, 34u));
     EXPECT_FALSE(resizer.SetAnchor(L"33", 3)) << "a pane's anchor is its container's";
     EXPECT_FALSE(resizer.CreateSplitterPanel(L"again", L"33", 31u));
+    // A pane stays in its container, whichever way it is named.
+    kqtest::MakeControl(dialog, 35, CRect(250, 10, 300, 100), L"EDIT", L"", WS_BORDER);
+    CWnd* side = dialog.GetDlgItem(35);
+    ASSERT_TRUE(resizer.SetAnchor(side, R::ANCHOR_ALL));
+    ASSERT_TRUE(resizer.CreateSplitterPanel(L"side", 31u, resizer.WndToName(side)));
+    EXPECT_FALSE(resizer.SetParent(side, L"")) << "a pane by window";
+    EXPECT_FALSE(resizer.SetParent(31u, L"")) << "a pane by identifier";
+    EXPECT_EQ(CString(L"side"), resizer.GetParent(resizer.WndToName(side)));
+    EXPECT_EQ(CString(L"side"), resizer.GetParent(31u));
     EXPECT_TRUE(resizer.SetAnchor(L"stack", R::ANCHOR_ALL));
     CSize minimum(10, 40);
     resizer.SetMinimumSize(L"34", minimum);

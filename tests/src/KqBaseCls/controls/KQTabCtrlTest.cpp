@@ -121,4 +121,18 @@ TEST_F(TabTest, InitWithoutPagesSelectsNothing)
     EXPECT_EQ(-1, tab.GetCurSel());
 }
 
+TEST_F(TabTest, AMissingPageKeepsItsTabAndIsNeverTouched)
+{
+    Page real(dialog, 120, 80);
+    EXPECT_EQ(0, tab.AddPageTab(nullptr, L"空"));
+    EXPECT_EQ(1, tab.AddPageTab(&real, L"梁"));
+    tab.InitTabCtrl();
+    EXPECT_EQ(0, tab.GetCurSel());
+    EXPECT_TRUE(tab.SetCurTabSel(1));
+    EXPECT_TRUE(::GetWindowLongPtr(real, GWL_STYLE) & WS_VISIBLE);
+    tab.SetSize();
+    EXPECT_TRUE(tab.SetCurTabSel(0));
+    EXPECT_FALSE(::GetWindowLongPtr(real, GWL_STYLE) & WS_VISIBLE);
+}
+
 } // namespace
