@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,29 +29,29 @@ std::vector<unsigned char> Document()
     return {text.begin(), text.end()};
 }
 
-unsigned long Deflate(const std::vector<unsigned char>& data, std::vector<unsigned char>& stream)
+unsigned long Deflate(const std::vector<unsigned char>& data, unsigned char* stream, std::size_t capacity)
 {
     z_stream z{};
     deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
     z.next_in = const_cast<unsigned char*>(data.data());
     z.avail_in = static_cast<uInt>(data.size());
-    z.next_out = stream.data();
-    z.avail_out = static_cast<uInt>(stream.size());
+    z.next_out = stream;
+    z.avail_out = static_cast<uInt>(capacity);
     deflate(&z, Z_FINISH);
     const unsigned long produced = z.total_out;
     deflateEnd(&z);
     return produced;
 }
 
-unsigned long Inflate(const std::vector<unsigned char>& stream, unsigned long size,
-                      std::vector<unsigned char>& out)
+unsigned long Inflate(const unsigned char* stream, unsigned long size, unsigned char* out,
+                      std::size_t capacity)
 {
     z_stream z{};
     inflateInit2(&z, kAutoWindowBits);
-    z.next_in = const_cast<unsigned char*>(stream.data());
+    z.next_in = const_cast<unsigned char*>(stream);
     z.avail_in = static_cast<uInt>(size);
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
+    z.next_out = out;
+    z.avail_out = static_cast<uInt>(capacity);
     inflate(&z, Z_FINISH);
     const unsigned long produced = z.total_out;
     inflateEnd(&z);
@@ -77,12 +78,16 @@ KQ_BENCH_MEASURE(gzip)
                             CKQMemoryManager::Instance()->RemoveMemoryInfo(block, kTag, __LINE__);
                             delete[] block;
                         });
-    std::vector<unsigned char> stream(data.size()), out(data.size());
-    const double reference = KqBench::BestOf(kRepetitions,
-                                             [&]
-                                             {
-                                                 const unsigned long size = Deflate(data, stream);
-                                                 KqBench::Keep(Inflate(stream, size, out));
-                                             });
+    // Like the archive, the plain caller makes a new block for the stream and a new buffer for the data
+    // it unpacks, each time.
+    const double reference =
+        KqBench::BestOf(kRepetitions,
+                        [&]
+                        {
+                            const std::unique_ptr<unsigned char[]> stream(new unsigned char[data.size()]);
+                            const unsigned long size = Deflate(data, stream.get(), data.size());
+                            const std::unique_ptr<unsigned char[]> out(new unsigned char[data.size()]);
+                            KqBench::Keep(Inflate(stream.get(), size, out.get(), data.size()));
+                        });
     return {ours, reference};
 }
