@@ -61,9 +61,11 @@ void CLuaKqMath::TranslateFunctions(std::string& text)
 
 void CLuaKqMath::SetExpression(std::string expr)
 {
-    m_strChunk.clear();
     TranslateFunctions(expr);
-    m_strChunk = kChunkPrologue + expr + kChunkEpilogue;
+    // Built in place, so that the chunk's buffer is reused from one evaluation to the next.
+    m_strChunk.assign(kChunkPrologue, sizeof kChunkPrologue - 1);
+    m_strChunk += expr;
+    m_strChunk.append(kChunkEpilogue, sizeof kChunkEpilogue - 1);
 }
 
 bool CLuaKqMath::Compile()
