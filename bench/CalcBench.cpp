@@ -7,6 +7,7 @@
 #include <lua.h>
 #include <lualib.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -18,55 +19,71 @@ const wchar_t kExpression[] = L"2*sqrt(16)+max(3,7)-floor(2.5)";
 const char kChunk[] = "function this.kq_calc() local calc_val = "
                       "0+(2*math.sqrt(16)+math.max(3,7)-math.floor(2.5)) ;  return calc_val ; end";
 
-double BareLua()
+// A bare state with the same libraries and a table for the chunk's "this".
+class CBareLua
 {
-    lua_State* state = luaL_newstate();
-    luaL_openlibs(state);
-    lua_newtable(state);
-    const int self = luaL_ref(state, LUA_REGISTRYINDEX);
-    double sum = 0;
-    const double ms = KqBench::BestOf(kRepetitions,
-                                      [&]
-                                      {
-                                          for (int i = 0; i < kEvaluations; ++i)
-                                          {
-                                              lua_rawgeti(state, LUA_REGISTRYINDEX, self);
-                                              lua_setglobal(state, "this");
-                                              luaL_loadbuffer(state, kChunk, std::strlen(kChunk), "Temp");
-                                              lua_pcall(state, 0, LUA_MULTRET, 0);
-                                              lua_rawgeti(state, LUA_REGISTRYINDEX, self);
-                                              lua_getfield(state, -1, "kq_calc");
-                                              lua_pushvalue(state, -2);
-                                              lua_pcall(state, 1, 1, 0);
-                                              sum += lua_tonumber(state, -1);
-                                              lua_settop(state, 0);
-                                          }
-                                      });
-    lua_close(state);
-    KqBench::Keep(static_cast<unsigned long long>(sum));
-    return ms;
-}
+public:
+    CBareLua() : m_state(luaL_newstate())
+    {
+        luaL_openlibs(m_state);
+        lua_newtable(m_state);
+        m_self = luaL_ref(m_state, LUA_REGISTRYINDEX);
+    }
+    CBareLua(const CBareLua&) = delete;
+    CBareLua& operator=(const CBareLua&) = delete;
+    ~CBareLua() { lua_close(m_state); }
 
-double Calculator()
+    double Run()
+    {
+        double sum = 0;
+        for (int i = 0; i < kEvaluations; ++i)
+        {
+            lua_rawgeti(m_state, LUA_REGISTRYINDEX, m_self);
+            lua_setglobal(m_state, "this");
+            luaL_loadbuffer(m_state, kChunk, std::strlen(kChunk), "Temp");
+            lua_pcall(m_state, 0, LUA_MULTRET, 0);
+            lua_rawgeti(m_state, LUA_REGISTRYINDEX, m_self);
+            lua_getfield(m_state, -1, "kq_calc");
+            lua_pushvalue(m_state, -2);
+            lua_pcall(m_state, 1, 1, 0);
+            sum += lua_tonumber(m_state, -1);
+            lua_settop(m_state, 0);
+        }
+        return sum;
+    }
+
+private:
+    lua_State* m_state;
+    int m_self = 0;
+};
+
+double Calculate()
 {
     double sum = 0;
-    const double ms = KqBench::BestOf(kRepetitions,
-                                      [&]
-                                      {
-                                          for (int i = 0; i < kEvaluations; ++i)
-                                          {
-                                              double value = 0;
-                                              kqcommon::CalcString(kExpression, value);
-                                              sum += value;
-                                          }
-                                      });
-    KqBench::Keep(static_cast<unsigned long long>(sum));
-    return ms;
+    for (int i = 0; i < kEvaluations; ++i)
+    {
+        double value = 0;
+        kqcommon::CalcString(kExpression, value);
+        sum += value;
+    }
+    return sum;
 }
 } // namespace
 
 KQ_BENCH_MEASURE(calc)
 {
-    const double reference = BareLua();
-    return {Calculator(), reference};
+    // The two take turns, so that a change in the machine's load falls on both alike.
+    CBareLua bare;
+    double ours = 0;
+    double reference = 0;
+    for (int repetition = 0; repetition < kRepetitions; ++repetition)
+    {
+        const double bareMs =
+            KqBench::BestOf(1, [&] { KqBench::Keep(static_cast<unsigned long long>(bare.Run())); });
+        const double oursMs =
+            KqBench::BestOf(1, [] { KqBench::Keep(static_cast<unsigned long long>(Calculate())); });
+        reference = repetition == 0 ? bareMs : std::min(reference, bareMs);
+        ours = repetition == 0 ? oursMs : std::min(ours, oursMs);
+    }
+    return {ours, reference};
 }
