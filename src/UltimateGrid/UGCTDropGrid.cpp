@@ -134,12 +134,23 @@ BOOL CUGCTDropGrid::OnLClicked(int col, long row, int updn, RECT* rect, POINT* p
         return FALSE;
     if (col == m_btnCol && row == m_btnRow)
     {
-        // A second press on the button of a refused or open popup closes it without a notification.
+        // A second press on the button of a popup that was refused closes that popup. An opening
+        // refused after a click left the button pressed and is owed its one close notification:
+        // it is sent now, through the one closing path, so the button never stays pressed with no
+        // close to come. An opening refused after Enter or Ctrl+Down is owed none.
+        if (m_btnDown && m_pPopupGrid)
+        {
+            OnClosePopup();
+            return FALSE;
+        }
+        m_btnDown = FALSE;
         m_btnCol = -1;
         m_btnRow = -1;
         if (m_wndHost.GetSafeHwnd())
             m_wndHost.ShowWindow(SW_HIDE);
         Retire();
+        if (m_ctrl)
+            m_ctrl->RedrawCell(col, row);
         return FALSE;
     }
     m_btnRect = *rect;
@@ -157,6 +168,10 @@ BOOL CUGCTDropGrid::OnMouseMove(int, long, POINT* point, UINT flags)
 {
     if (!(flags & MK_LBUTTON))
         return TRUE;
+    // Only a press that this cell type took is tracked: after a close (or with no press at all) a
+    // held button moving over the old button area must not mark it pressed again.
+    if (m_btnCol < 0 && m_btnRow < 0)
+        return FALSE;
     const BOOL inside = point->x >= m_btnRect.left && point->x <= m_btnRect.right &&
                         point->y >= m_btnRect.top && point->y <= m_btnRect.bottom;
     if (inside != m_btnDown)

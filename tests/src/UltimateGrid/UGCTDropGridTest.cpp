@@ -157,6 +157,41 @@ TEST_F(DropFixture, RefusedOpeningShowsNothing)
     EXPECT_FALSE(dropType.IsPressed()) << "after Enter the button is drawn raised";
 }
 
+TEST_F(DropFixture, SecondPressOnARefusedButtonClosesItOnce)
+{
+    using Codes = std::vector<long>;
+    grid.allowOpen = FALSE;
+    Click(ButtonPoint(2, 2));
+    ASSERT_TRUE(dropType.IsPressed());
+    Click(ButtonPoint(2, 2));
+    EXPECT_EQ((Codes{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid.codes) << "the second press closes it";
+    EXPECT_FALSE(dropType.IsPressed());
+    EXPECT_FALSE(PopupShown());
+    Click(ButtonPoint(0, 5));
+    PumpIdle();
+    EXPECT_EQ((Codes{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid.codes)
+        << "leaving the cell closes nothing more";
+    EXPECT_EQ(nullptr, dropType.GetPopupGrid());
+
+    // Refused after Enter the button was never pressed: a press on it closes with no notification.
+    grid.codes.clear();
+    grid.CUGCtrl::GotoCell(2, 2);
+    Key(VK_RETURN);
+    Click(ButtonPoint(2, 2));
+    EXPECT_EQ((Codes{UGCT_DROPGRIDSTART}), grid.codes);
+    EXPECT_FALSE(dropType.IsPressed());
+
+    // The cell is idle again: the next press opens, and its close is the only one.
+    grid.codes.clear();
+    grid.allowOpen = TRUE;
+    Click(ButtonPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    Key(VK_ESCAPE);
+    PumpIdle();
+    EXPECT_EQ((Codes{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid.codes);
+    EXPECT_FALSE(dropType.IsPressed());
+}
+
 TEST_F(DropFixture, ReadOnlyCellAcceptsNoChoice)
 {
     CUGCell cell;
