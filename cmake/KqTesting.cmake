@@ -1,6 +1,6 @@
 # kq_add_test(NAME SOURCES... [LIBS libs...] [DESKTOP] [TIMEOUT seconds])
 # Builds a GoogleTest program for the target and registers it with CTest, run under Wine from build/bin.
-# DESKTOP marks tests that use the mouse, the focus or the clipboard: CTest runs those one at a time.
+# DESKTOP marks tests that use the mouse, the focus or the clipboard: CTest runs each of those alone.
 function(kq_add_test name)
   cmake_parse_arguments(ARG "DESKTOP;NO_MAIN" "TIMEOUT" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
@@ -17,6 +17,8 @@ function(kq_add_test name)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   if(ARG_DESKTOP)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
+    # Alone: another program starting meanwhile, even one without windows, can take the activation or
+    # the focus from the windows under test.
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
   endif()
 endfunction()
