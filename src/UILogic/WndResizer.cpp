@@ -1,4 +1,5 @@
 #include "WndResizer.h"
+#include "ResizerDispatchInternal.h"
 
 #include "PanelRulesInternal.h"
 
@@ -38,10 +39,6 @@ void Place(R::CPanel& child, const CRect& parent, bool full)
     child.SetRect(x.lo, y.lo, x.hi, y.hi);
 }
 
-CPoint PointOf(LPARAM lParam)
-{
-    return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-}
 } // namespace
 
 // ---------------------------------------------------------------- panels
@@ -295,34 +292,7 @@ LRESULT CALLBACK CWndResizer::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LP
     auto* resizer = static_cast<CWndResizer*>(::GetProp(hWnd, kResizerProperty));
     if (resizer == nullptr)
         return ::DefWindowProc(hWnd, uMsg, wParam, lParam);
-    const WNDPROC previous = resizer->m_pfnWndProc;
-    switch (uMsg)
-    {
-    case WM_DESTROY:
-        resizer->OnDestroy();
-        break;
-    case WM_SIZE:
-        resizer->OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
-        break;
-    case WM_PAINT:
-        resizer->OnPaint();
-        break;
-    case WM_MOUSEMOVE:
-        resizer->OnMouseMove(static_cast<UINT>(wParam), PointOf(lParam));
-        break;
-    case WM_LBUTTONDOWN:
-        resizer->OnLButtonDown(static_cast<UINT>(wParam), PointOf(lParam));
-        break;
-    case WM_LBUTTONUP:
-        resizer->OnLButtonUp(static_cast<UINT>(wParam), PointOf(lParam));
-        break;
-    case WM_SIZING:
-        resizer->OnSizing(static_cast<UINT>(wParam), reinterpret_cast<LPRECT>(lParam));
-        break;
-    default:
-        break;
-    }
-    return ::CallWindowProc(previous, hWnd, uMsg, wParam, lParam);
+    return KqLayout::DispatchResizerMessage<CWndResizer, false>(resizer, hWnd, uMsg, wParam, lParam);
 }
 
 void CWndResizer::OnDestroy()

@@ -5,6 +5,12 @@
 #include <afxtempl.h>
 #include <afxwin.h>
 
+namespace KqLayout
+{
+template <class Resizer, bool FollowsScrolling>
+LRESULT DispatchResizerMessage(Resizer* resizer, HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+} // namespace KqLayout
+
 /// Embedded in a dialog class and hooked once; it serves one window in its lifetime. The anchor
 /// bits are those of CWndResizerEx.
 class AFX_EXT_CLASS CWndResizer
@@ -176,6 +182,8 @@ private:
     CPanel* m_pSplitterPanel = nullptr;
     HCURSOR m_hOldCursor = nullptr;
     int m_splitterOffset = 0;
+    template <class Resizer, bool FollowsScrolling>
+    friend LRESULT KqLayout::DispatchResizerMessage(Resizer*, HWND, UINT, WPARAM, LPARAM);
     WNDPROC m_pfnWndProc = nullptr;
     LONG_PTR m_previousUserData = 0;
     bool m_bHooked = false;

@@ -1,6 +1,7 @@
 // The second-generation resizer object: hooking the window, its window procedure, moving the
 // controls, painting the grips, splitter dragging and the operations by panel name or identifier.
 #include "WndResizerEx.h"
+#include "ResizerDispatchInternal.h"
 
 #include "PanelRulesInternal.h"
 
@@ -12,10 +13,6 @@ constexpr LPCTSTR kRootName = L"_root";
 constexpr LPCTSTR kGripName = L"_resizeGrip";
 constexpr LPCTSTR kIndentStep = L"  ";
 
-CPoint PointOf(LPARAM lParam)
-{
-    return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-}
 } // namespace
 
 CWndResizerEx::CWndResizerEx()
@@ -100,39 +97,7 @@ LRESULT CALLBACK CWndResizerEx::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, 
     CWndResizerEx* resizer = nullptr;
     if (!WndResizerData.Lookup(hWnd, resizer) || resizer == nullptr)
         return ::DefWindowProc(hWnd, uMsg, wParam, lParam);
-    // Kept before handling: WM_DESTROY unhooks, and the window's own procedure still gets it.
-    const WNDPROC previous = resizer->m_pfnWndProc;
-    switch (uMsg)
-    {
-    case WM_DESTROY:
-        resizer->OnDestroy();
-        break;
-    case WM_SIZE:
-        resizer->OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
-        break;
-    case WM_PAINT:
-        resizer->OnPaint();
-        break;
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        resizer->OnScroll();
-        break;
-    case WM_MOUSEMOVE:
-        resizer->OnMouseMove(static_cast<UINT>(wParam), PointOf(lParam));
-        break;
-    case WM_LBUTTONDOWN:
-        resizer->OnLButtonDown(static_cast<UINT>(wParam), PointOf(lParam));
-        break;
-    case WM_LBUTTONUP:
-        resizer->OnLButtonUp(static_cast<UINT>(wParam), PointOf(lParam));
-        break;
-    case WM_SIZING:
-        resizer->OnSizing(static_cast<UINT>(wParam), reinterpret_cast<LPRECT>(lParam));
-        break;
-    default:
-        break;
-    }
-    return ::CallWindowProc(previous, hWnd, uMsg, wParam, lParam);
+    return KqLayout::DispatchResizerMessage<CWndResizerEx, true>(resizer, hWnd, uMsg, wParam, lParam);
 }
 
 void CWndResizerEx::OnDestroy()

@@ -9,6 +9,12 @@
 #include <afxwin.h>
 #include <uxtheme.h>
 
+namespace KqLayout
+{
+template <class Resizer, bool FollowsScrolling>
+LRESULT DispatchResizerMessage(Resizer* resizer, HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+} // namespace KqLayout
+
 /// Embedded in a window class and hooked onto the window once it exists; then configured by panel
 /// name or control identifier. Hooking subclasses the window procedure; WM_DESTROY unhooks. One
 /// resizer a window, and all resizers of a process on one thread.
@@ -363,6 +369,8 @@ private:
     HCURSOR m_hOldCursor = nullptr;
     int m_splitterOffset = 0;
     BOOL m_bAutoHandlePaint = TRUE;
+    template <class Resizer, bool FollowsScrolling>
+    friend LRESULT KqLayout::DispatchResizerMessage(Resizer*, HWND, UINT, WPARAM, LPARAM);
     WNDPROC m_pfnWndProc = nullptr;
 
     static CMap<HWND, HWND, CWndResizerEx*, CWndResizerEx*> WndResizerData;
