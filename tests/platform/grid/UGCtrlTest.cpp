@@ -5,6 +5,7 @@
 #include <UGCellType.h>
 #include <UGCtrl.h>
 #include <UGGrid.h>
+#include <UGHint.h>
 #include <UGTopHdg.h>
 #include <UGSideHdg.h>
 
@@ -349,4 +350,41 @@ TEST_F(GridFixture, SortAndFindThroughTheControl)
     long row;
     ASSERT_EQ(UG_SUCCESS, grid.FindFirst(&wanted, &col, &row, 0));
     EXPECT_EQ(1, row);
+}
+
+namespace
+{
+class Hinting : public Recorder
+{
+public:
+    int OnHint(int col, long row, int, CString* string) override
+    {
+        string->Format(_T("提示 %d,%ld"), col, row);
+        return col != 5;
+    }
+};
+} // namespace
+
+TEST(GridHints, HoverShowsTheSlotsText)
+{
+    Host host(400, 300);
+    Hinting grid;
+    grid.CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &host, 9);
+    grid.SetNumberCols(6);
+    grid.SetNumberRows(20);
+    grid.UseHints(TRUE);
+    PumpIdle();
+    auto point = [&](int col, long row)
+    {
+        RECT r;
+        grid.GetCellRect(col, row, &r);
+        CPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        grid.m_CUGGrid->ClientToScreen(&p);
+        return p;
+    };
+    MouseMove(point(2, 3));
+    ASSERT_TRUE(PumpUntil([&] { return grid.m_CUGHint->IsWindowVisible() != FALSE; }));
+    EXPECT_EQ(CString(_T("提示 2,3")), grid.m_CUGHint->GetText());
+    MouseMove(point(5, 3));
+    EXPECT_TRUE(PumpUntil([&] { return !grid.m_CUGHint->IsWindowVisible(); })) << "a refused hint hides it";
 }

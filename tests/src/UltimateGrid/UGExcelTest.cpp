@@ -626,4 +626,17 @@ TEST_F(ExcelFixture, ShiftExtendsFromTheHeadingAndDraggingMovesColumns)
     EXPECT_EQ((std::vector<int>{1, 2, 0, 3, 4}), Shown());
     EXPECT_EQ(blocks, grid.m_GI->m_multiSelect.GetNumberBlocks()) << "the press started no selection";
     EXPECT_STREQ(_T("0:3"), grid.QuickGetText(0, 3)) << "column 0 keeps its cells where it went";
+TEST_F(ExcelFixture, FocusFrameIsWhiteInsideAndAroundTheCell)
+{
+    Click(CellPoint(1, 2));
+    PumpIdle();
+    RECT r;
+    grid.CUGCtrl::GetCellRect(1, 2, &r);
+    const int x = (r.left + r.right) / 2;
+    const COLORREF white = RGB(255, 255, 255);
+    EXPECT_EQ(white, PixelAt(grid.m_CUGGrid, x, r.top)) << "inner line";
+    EXPECT_EQ(white, PixelAt(grid.m_CUGGrid, x, r.top + 1)) << "second inner line";
+    EXPECT_EQ(white, PixelAt(grid.m_CUGGrid, x, r.top - 2)) << "outer line";
+    EXPECT_EQ(white, PixelAt(grid.m_CUGGrid, r.right + 2, r.bottom)) << "the handle at the bottom-right";
+    EXPECT_NE(white, PixelAt(grid.m_CUGGrid, x, r.top + 5)) << "the cell itself is shaded";
 }
