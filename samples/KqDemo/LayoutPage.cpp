@@ -302,7 +302,14 @@ void CLayoutPage::Shot(HWND hWnd, const wchar_t* name) const
     folder.Trim(L'"');
     if (folder.IsEmpty())
         return;
-    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // What is waiting (the window being shown, moved, framed) is handled before the picture.
+    for (MSG msg; ::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);)
+    {
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+    ::RedrawWindow(hWnd, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
     SaveWindowShot(hWnd, folder + L"\\" + name + L".bmp");
 }
 
