@@ -626,6 +626,8 @@ TEST_F(ExcelFixture, ShiftExtendsFromTheHeadingAndDraggingMovesColumns)
     EXPECT_EQ((std::vector<int>{1, 2, 0, 3, 4}), Shown());
     EXPECT_EQ(blocks, grid.m_GI->m_multiSelect.GetNumberBlocks()) << "the press started no selection";
     EXPECT_STREQ(_T("0:3"), grid.QuickGetText(0, 3)) << "column 0 keeps its cells where it went";
+}
+
 TEST_F(ExcelFixture, FocusFrameIsWhiteInsideAndAroundTheCell)
 {
     Click(CellPoint(1, 2));
