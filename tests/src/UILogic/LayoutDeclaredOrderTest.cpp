@@ -78,7 +78,7 @@ struct FrameProbe : Mgr::CPaneCtrl
 {
     static std::vector<std::ptrdiff_t> Fields()
     {
-        return {OffsetOf(&FrameProbe::m_Orientation), OffsetOf(&FrameProbe::m_Children),
+        return {OffsetOf(&FrameProbe::m_Orientation),  OffsetOf(&FrameProbe::m_Children),
                 OffsetOf(&FrameProbe::m_sizeInParent), OffsetOf(&FrameProbe::m_sizeGap),
                 OffsetOf(&FrameProbe::m_sizeMargin),   OffsetOf(&FrameProbe::m_hwndCtrl),
                 OffsetOf(&FrameProbe::m_sizeTopExtra)};
@@ -141,8 +141,8 @@ struct TabProbe : CKQTabCtrl
 {
     static std::vector<std::ptrdiff_t> Fields()
     {
-        return {OffsetOf(&TabProbe::m_arrPages), OffsetOf(&TabProbe::m_arrTitles),
-                OffsetOf(&TabProbe::m_nPageX),   OffsetOf(&TabProbe::m_nPageY),
+        return {OffsetOf(&TabProbe::m_arrPages),   OffsetOf(&TabProbe::m_arrTitles),
+                OffsetOf(&TabProbe::m_nPageX),     OffsetOf(&TabProbe::m_nPageY),
                 OffsetOf(&TabProbe::m_nPageWidth), OffsetOf(&TabProbe::m_nPageHeight)};
     }
 };
@@ -187,7 +187,6 @@ TEST(LayoutDeclaredOrder, VirtualOperationsKeepTheirSlots)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.slot, c.expected) << c.name;
-
 }
 
 TEST(LayoutDeclaredOrder, FieldsKeepTheirOrder)
@@ -201,7 +200,8 @@ TEST(LayoutDeclaredOrder, FieldsKeepTheirOrder)
     ExpectIncreasing("CPaneCtrl", FrameProbe::Fields());
     ExpectIncreasing("CDialogMgr", DialogProbe::Fields());
     ExpectIncreasing("CGfxOutBarCtrl", BarProbe::Fields());
-    ExpectIncreasing("CBarItemTest", {OffsetOf(&Item::iImageIndex), OffsetOf(&Item::cItem), OffsetOf(&Item::dwData)});
+    ExpectIncreasing("CBarItemTest",
+                     {OffsetOf(&Item::iImageIndex), OffsetOf(&Item::cItem), OffsetOf(&Item::dwData)});
     ExpectIncreasing("CBarFolder", {OffsetOf(&Folder::cName), OffsetOf(&Folder::dwData),
                                     OffsetOf(&Folder::pLargeImageList), OffsetOf(&Folder::pSmallImageList),
                                     OffsetOf(&Folder::arItems), OffsetOf(&Folder::pChild)});
@@ -215,13 +215,15 @@ TEST(LayoutDeclaredOrder, FieldsKeepTheirOrder)
                       OffsetOf(&Ex::CPanel::LeftOffset), OffsetOf(&Ex::CPanel::TopOffset),
                       OffsetOf(&Ex::CPanel::RightOffset), OffsetOf(&Ex::CPanel::BottomOffset),
                       OffsetOf(&Ex::CPanel::MinSize), OffsetOf(&Ex::CPanel::MaxSize)});
-    ExpectIncreasing("CWndResizerEx::CUIPanel", {OffsetOf(&Ex::CUIPanel::m_uID), OffsetOf(&Ex::CUIPanel::m_bOle)});
+    ExpectIncreasing("CWndResizerEx::CUIPanel",
+                     {OffsetOf(&Ex::CUIPanel::m_uID), OffsetOf(&Ex::CUIPanel::m_bOle)});
     ExpectIncreasing("CWndResizer::CPanel",
-                     {OffsetOf(&Gen1::CPanel::Type), OffsetOf(&Gen1::CPanel::Anchor), OffsetOf(&Gen1::CPanel::Name),
-                      OffsetOf(&Gen1::CPanel::Parent), OffsetOf(&Gen1::CPanel::Children),
-                      OffsetOf(&Gen1::CPanel::LeftOffset), OffsetOf(&Gen1::CPanel::TopOffset),
-                      OffsetOf(&Gen1::CPanel::RightOffset), OffsetOf(&Gen1::CPanel::BottomOffset),
-                      OffsetOf(&Gen1::CPanel::MinSize), OffsetOf(&Gen1::CPanel::MaxSize)});
+                     {OffsetOf(&Gen1::CPanel::Type), OffsetOf(&Gen1::CPanel::Anchor),
+                      OffsetOf(&Gen1::CPanel::Name), OffsetOf(&Gen1::CPanel::Parent),
+                      OffsetOf(&Gen1::CPanel::Children), OffsetOf(&Gen1::CPanel::LeftOffset),
+                      OffsetOf(&Gen1::CPanel::TopOffset), OffsetOf(&Gen1::CPanel::RightOffset),
+                      OffsetOf(&Gen1::CPanel::BottomOffset), OffsetOf(&Gen1::CPanel::MinSize),
+                      OffsetOf(&Gen1::CPanel::MaxSize)});
     ExpectIncreasing("CWndResizer::CUIPanel",
                      {OffsetOf(&Gen1::CUIPanel::m_uID), OffsetOf(&Gen1::CUIPanel::m_pWnd),
                       OffsetOf(&Gen1::CUIPanel::m_bUseID), OffsetOf(&Gen1::CUIPanel::m_pHookWnd)});
