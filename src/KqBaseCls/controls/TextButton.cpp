@@ -160,9 +160,13 @@ void CTextButton::DrawCheckBox(CDC* dc, const CRect& rect, UINT state)
     DrawTextW(dc, rect, state);
 }
 
+// The same steps as a check box, written out so that a client's own DrawCheckBox leaves radio buttons
+// as they are.
 void CTextButton::DrawRadioButton(CDC* dc, const CRect& rect, UINT state)
 {
-    DrawCheckBox(dc, rect, state);
+    KqControls::FillSolid(dc->GetSafeHdc(), rect, m_clrBk);
+    DrawTag(dc, rect, state);
+    DrawTextW(dc, rect, state);
 }
 
 CRect CTextButton::GetTagRect(CDC* dc, const CRect& rect)

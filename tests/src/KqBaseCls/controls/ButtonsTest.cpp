@@ -365,6 +365,26 @@ TEST(CTextButton, CheckBoxTogglesRadioStaysCheckedAndCaptionsFollowTheTag)
     EXPECT_EQ(kWhite, PixelAt(radio.m_hWnd, radioTag.CenterPoint()));
 }
 
+// A client's own check-box step, to show that radio buttons do not go through it.
+class CRedCheckBoxButton : public CTextButton
+{
+public:
+    void DrawCheckBox(CDC* dc, const CRect& rect, UINT) override { dc->FillSolidRect(rect, kRed); }
+};
+
+TEST(CTextButton, ReplacingTheCheckBoxStepLeavesRadioButtonsAlone)
+{
+    MouseAway();
+    CControlHost host;
+    CRedCheckBoxButton check, radio;
+    ASSERT_TRUE(check.Create(L"显示", WS_CHILD | WS_VISIBLE | BS_CHECKBOX, CRect(20, 20, 160, 44), &host, 1));
+    ASSERT_TRUE(
+        radio.Create(L"隐藏", WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON, CRect(20, 60, 160, 84), &host, 2));
+    const CPoint pastCaption(130, 12);
+    EXPECT_EQ(kRed, PixelAt(check.m_hWnd, pastCaption));
+    EXPECT_EQ(kWhite, PixelAt(radio.m_hWnd, pastCaption)) << "the radio button's own background";
+}
+
 TEST(CTextButton, TickPointsFollowTheSquare)
 {
     KqTickStroke strokes[3];
