@@ -30,7 +30,21 @@ public:
     }
 };
 
-class CClientImageButton : public CImageButton
+// The mouse-tracking handlers that the image and the text button both have.
+template <class Button> class CClientTracking : public Button
+{
+public:
+    using Button::Button;
+    void UseTracking()
+    {
+        this->OnMouseMove(0, CPoint());
+        this->OnMouseHover(0, CPoint());
+        this->OnMouseLeave();
+        (void)this->OnSetCursor(nullptr, 0, 0);
+    }
+};
+
+class CClientImageButton : public CClientTracking<CImageButton>
 {
     DECLARE_DYNAMIC(CClientImageButton)
 
@@ -39,10 +53,7 @@ public:
     void UseProtected()
     {
         PreSubclassWindow();
-        OnMouseMove(0, CPoint());
-        OnMouseHover(0, CPoint());
-        OnMouseLeave();
-        (void)OnSetCursor(nullptr, 0, 0);
+        UseTracking();
     }
 
 protected:
@@ -85,13 +96,13 @@ BEGIN_MESSAGE_MAP(CClientSimColorButton, CSimColorButton)
 END_MESSAGE_MAP()
 
 // A text button that replaces every drawing step and calls the library's own from it.
-class CClientTextButton : public CTextButton
+class CClientTextButton : public CClientTracking<CTextButton>
 {
     DECLARE_DYNAMIC(CClientTextButton)
 
 public:
     CClientTextButton() = default;
-    explicit CClientTextButton(DWORD kind) : CTextButton(kind) {}
+    explicit CClientTextButton(DWORD kind) : CClientTracking<CTextButton>(kind) {}
     void DrawItem(LPDRAWITEMSTRUCT item) override { CTextButton::DrawItem(item); }
     void DrawPushButton(CDC* dc, const CRect& rect, UINT state) override
     {
@@ -106,16 +117,16 @@ public:
         CTextButton::DrawRadioButton(dc, rect, state);
     }
     void DrawTag(CDC* dc, const CRect& rect, UINT state) override { CTextButton::DrawTag(dc, rect, state); }
-    void DrawTextW(CDC* dc, const CRect& rect, UINT state) override { CTextButton::DrawTextW(dc, rect, state); }
+    void DrawTextW(CDC* dc, const CRect& rect, UINT state) override
+    {
+        CTextButton::DrawTextW(dc, rect, state);
+    }
     void UseProtected(CDC* dc)
     {
         (void)GetTagRect(dc, CRect(0, 0, 10, 10));
         PreSubclassWindow();
         OnLButtonDown(0, CPoint());
-        OnMouseMove(0, CPoint());
-        OnMouseHover(0, CPoint());
-        OnMouseLeave();
-        (void)OnSetCursor(nullptr, 0, 0);
+        UseTracking();
     }
 
 protected:
