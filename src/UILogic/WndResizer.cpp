@@ -2,6 +2,9 @@
 #include "ResizerDispatchInternal.h"
 
 #include "PanelRulesInternal.h"
+#include "PanelTreeInternal.h"
+
+#include <type_traits>
 
 namespace
 {
@@ -14,29 +17,19 @@ using R = CWndResizer;
 
 KqLayout::AnchorRule RuleOf(UINT anchor, bool horz, bool centringAndPriority, bool clampOneEdge)
 {
-    const KqLayout::AnchorRule rule =
-        horz ? KqLayout::AnchorRule{(anchor & R::ANCHOR_LEFT) != 0, (anchor & R::ANCHOR_RIGHT) != 0,
-                                    (anchor & R::ANCHOR_HORIZONTALLY_CENTERED) != 0,
-                                    (anchor & R::ANCHOR_PRIORITY_RIGHT) != 0, clampOneEdge}
-             : KqLayout::AnchorRule{(anchor & R::ANCHOR_TOP) != 0, (anchor & R::ANCHOR_BOTTOM) != 0,
-                                    (anchor & R::ANCHOR_VERTICALLY_CENTERED) != 0,
-                                    (anchor & R::ANCHOR_PRIORITY_BOTTOM) != 0, clampOneEdge};
-    if (centringAndPriority)
-        return rule;
-    return {rule.nearEdge, rule.farEdge, false, false, clampOneEdge};
+    KqLayout::AnchorRule rule = KqLayout::AxisRule(anchor, horz);
+    if (!centringAndPriority)
+        rule.centred = rule.priorityFar = false;
+    rule.clampOneEdge = clampOneEdge;
+    return rule;
 }
 
 /// Places a child by its margins; the split container's own placement leaves out centring and the
 /// priority bits and, horizontally, the limits of a child on one edge.
 void Place(R::CPanel& child, const CRect& parent, bool full)
 {
-    const KqLayout::Span x =
-        KqLayout::AnchorSpan({parent.left, parent.right}, child.LeftOffset, child.RightOffset, child.Width(),
-                             child.MinSize.cx, child.MaxSize.cx, RuleOf(child.Anchor, true, full, full));
-    const KqLayout::Span y =
-        KqLayout::AnchorSpan({parent.top, parent.bottom}, child.TopOffset, child.BottomOffset, child.Height(),
-                             child.MinSize.cy, child.MaxSize.cy, RuleOf(child.Anchor, false, full, true));
-    child.SetRect(x.lo, y.lo, x.hi, y.hi);
+    KqLayout::PlaceByMargins(child, parent, RuleOf(child.Anchor, true, full, full),
+                             RuleOf(child.Anchor, false, full, true));
 }
 
 } // namespace
@@ -58,8 +51,8 @@ void CWndResizer::CPanel::Init()
     Anchor = ANCHOR_LEFT | ANCHOR_TOP;
     Parent = nullptr;
     LeftOffset = TopOffset = RightOffset = BottomOffset = 0;
-    MinSize = CSize(10, 10);
-    MaxSize = CSize(100000, 100000);
+    MinSize = KqLayout::kDefaultPanelMinSize;
+    MaxSize = KqLayout::kDefaultPanelMaxSize;
 }
 
 CWndResizer::CPanel::~CPanel()
@@ -80,10 +73,7 @@ void CWndResizer::CPanel::OnResized()
 
 BOOL CWndResizer::CPanel::AddChild(CPanel* prc)
 {
-    prc->LeftOffset = prc->left - left;
-    prc->TopOffset = prc->top - top;
-    prc->RightOffset = right - prc->right;
-    prc->BottomOffset = bottom - prc->bottom;
+    KqLayout::RecordMargins(*prc, *this);
     prc->Parent = this;
     Children.AddTail(prc);
     return TRUE;
@@ -329,8 +319,7 @@ void CWndResizer::OnPaint()
     CPaintDC dc(m_pHookedWnd);
     CRect client;
     m_pHookedWnd->GetClientRect(&client);
-    CRect grip(client.right - ::GetSystemMetrics(SM_CXHSCROLL),
-               client.bottom - ::GetSystemMetrics(SM_CYVSCROLL), client.right, client.bottom);
+    CRect grip = KqLayout::SizeGripRect(client);
     ::DrawFrameControl(dc.GetSafeHdc(), &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
 }
 
@@ -352,23 +341,18 @@ BOOL CWndResizer::GetShowResizeGrip()
 
 CWndResizer::CPanel* CWndResizer::FindSplitterFromPoint(CPanel* pPanel, CPoint point)
 {
-    if (pPanel->Type == CPanel::KIND_SPLITTER && pPanel->PtInRect(point))
-        return pPanel;
-    for (POSITION pos = pPanel->Children.GetHeadPosition(); pos != nullptr;)
-        if (CPanel* found = FindSplitterFromPoint(pPanel->Children.GetNext(pos), point))
-            return found;
-    return nullptr;
+    return KqLayout::FindInTree(pPanel, [point](CPanel* panel)
+                                { return panel->Type == CPanel::KIND_SPLITTER && panel->PtInRect(point); });
 }
 
 void CWndResizer::UpdateSplitterOffset(CPoint ptCurr)
 {
     if (m_pSplitterPanel == nullptr)
         return;
-    const bool horz = m_pSplitterPanel->Parent->Type == CPanel::KIND_SPLIT_SIDE_BY_SIDE;
-    const int nearEdge = horz ? m_pSplitterPanel->left : m_pSplitterPanel->top;
-    const int farEdge = horz ? m_pSplitterPanel->right : m_pSplitterPanel->bottom;
-    const int at = horz ? ptCurr.x : ptCurr.y;
-    m_splitterOffset = at < nearEdge ? 0 : at <= farEdge ? at - nearEdge : farEdge - nearEdge;
+    const CPanel& bar = *m_pSplitterPanel;
+    m_splitterOffset = bar.Parent->Type == CPanel::KIND_SPLIT_SIDE_BY_SIDE
+                           ? KqLayout::GrabOffset({bar.left, bar.right}, ptCurr.x)
+                           : KqLayout::GrabOffset({bar.top, bar.bottom}, ptCurr.y);
 }
 
 void CWndResizer::OnMouseMove(UINT nFlags, CPoint point)
@@ -420,19 +404,14 @@ CWndResizer::CPanel* CWndResizer::FindContainerByName(CPanel* pPanel, LPCTSTR na
         return nullptr;
     if (*name == 0)
         return &m_root;
-    if (pPanel->Type != CPanel::KIND_SPLITTER && pPanel->Name.CompareNoCase(name) == 0)
-        return pPanel;
-    for (POSITION pos = pPanel->Children.GetHeadPosition(); pos != nullptr;)
-        if (CPanel* found = FindContainerByName(pPanel->Children.GetNext(pos), name))
-            return found;
-    return nullptr;
+    return KqLayout::FindInTree(
+        pPanel, [name](CPanel* panel)
+        { return panel->Type != CPanel::KIND_SPLITTER && panel->Name.CompareNoCase(name) == 0; });
 }
 
 CString CWndResizer::IdToName(UINT uID)
 {
-    CString name;
-    name.Format(L"%d", uID);
-    return name;
+    return KqLayout::PanelNameOfId(uID);
 }
 
 CString CWndResizer::WndToName(CWnd* pWnd)
@@ -446,9 +425,7 @@ CWndResizer::CUIPanel* CWndResizer::CreateUIPanel(CWnd* pWnd)
 {
     if (pWnd == nullptr || !m_bHooked || !::IsWindow(pWnd->GetSafeHwnd()))
         return nullptr;
-    CRect rc;
-    pWnd->GetWindowRect(&rc);
-    m_pHookedWnd->ScreenToClient(&rc);
+    const CRect rc = KqLayout::ControlRectIn(*m_pHookedWnd, *pWnd);
     auto* panel = new CUIPanel(&rc, pWnd, m_pHookedWnd);
     panel->Name = WndToName(pWnd);
     return panel;
@@ -461,9 +438,7 @@ CWndResizer::CUIPanel* CWndResizer::CreateUIPanel(UINT uID)
     CWnd* control = m_pHookedWnd->GetDlgItem(uID);
     if (control == nullptr)
         return nullptr;
-    CRect rc;
-    control->GetWindowRect(&rc);
-    m_pHookedWnd->ScreenToClient(&rc);
+    const CRect rc = KqLayout::ControlRectIn(*m_pHookedWnd, *control);
     auto* panel = new CUIPanel(&rc, uID, m_pHookedWnd);
     panel->Name = IdToName(uID);
     return panel;
@@ -484,11 +459,7 @@ CWndResizer::CUIPanel* CWndResizer::GetUIPanel(UINT uID)
 
 UINT CWndResizer::GetValidAnchor(UINT anchor)
 {
-    if ((anchor & (ANCHOR_TOP | ANCHOR_BOTTOM | ANCHOR_VERTICALLY_CENTERED)) == 0)
-        anchor |= ANCHOR_TOP;
-    if ((anchor & (ANCHOR_LEFT | ANCHOR_RIGHT | ANCHOR_HORIZONTALLY_CENTERED)) == 0)
-        anchor |= ANCHOR_LEFT;
-    return anchor;
+    return KqLayout::CompleteAnchor(anchor);
 }
 
 BOOL CWndResizer::RemoveFromHierarchy(CPanel* pPanel)
@@ -563,63 +534,55 @@ BOOL CWndResizer::MoveUnder(CPanel* pPanel, CPanel* pParent, bool made)
     return pParent->AddChild(pPanel);
 }
 
-BOOL CWndResizer::SetParent(LPCTSTR panelName, LPCTSTR parentName)
+CWndResizer::CPanel* CWndResizer::MovablePanel(LPCTSTR panelName)
 {
     CPanel* panel = FindPanel(panelName);
-    if (panel == nullptr || panel->Type == CPanel::KIND_PANE || panel == &m_root)
+    return panel == nullptr || panel->Type == CPanel::KIND_PANE || panel == &m_root ? nullptr : panel;
+}
+
+template <class Control> BOOL CWndResizer::MoveControlUnder(Control control, CPanel* pParent)
+{
+    if (pParent == nullptr)
         return FALSE;
-    return MoveUnder(panel, FindPanel(parentName), false);
+    CPanel* panel = nullptr;
+    if constexpr (std::is_same_v<Control, UINT>)
+        panel = FindPanel(IdToName(control));
+    else
+        panel = FindPanel(WndToName(control));
+    // A pane taken out of its container would leave the container broken.
+    if (panel != nullptr && panel->Type == CPanel::KIND_PANE)
+        return FALSE;
+    const bool made = panel == nullptr;
+    if (made)
+        panel = CreateUIPanel(control);
+    return MoveUnder(panel, pParent, made);
+}
+
+BOOL CWndResizer::SetParent(LPCTSTR panelName, LPCTSTR parentName)
+{
+    CPanel* panel = MovablePanel(panelName);
+    return panel != nullptr && MoveUnder(panel, FindPanel(parentName), false);
 }
 
 BOOL CWndResizer::SetParent(CWnd* pWnd, LPCTSTR parentName)
 {
-    CPanel* parent = FindPanel(parentName);
-    if (parent == nullptr || pWnd == nullptr)
-        return FALSE;
-    CPanel* panel = FindPanel(WndToName(pWnd));
-    // As by identifier: a pane taken out of its container would leave the container broken.
-    if (panel != nullptr && panel->Type == CPanel::KIND_PANE)
-        return FALSE;
-    const bool made = panel == nullptr;
-    if (made)
-        panel = CreateUIPanel(pWnd);
-    return MoveUnder(panel, parent, made);
+    return pWnd != nullptr && MoveControlUnder(pWnd, FindPanel(parentName));
 }
 
 BOOL CWndResizer::SetParent(UINT panelID, LPCTSTR parentName)
 {
-    CPanel* parent = FindPanel(parentName);
-    if (parent == nullptr)
-        return FALSE;
-    CPanel* panel = FindPanel(IdToName(panelID));
-    if (panel != nullptr && panel->Type == CPanel::KIND_PANE)
-        return FALSE;
-    const bool made = panel == nullptr;
-    if (made)
-        panel = CreateUIPanel(panelID);
-    return MoveUnder(panel, parent, made);
+    return MoveControlUnder(panelID, FindPanel(parentName));
 }
 
 BOOL CWndResizer::SetParent(LPCTSTR panelName, UINT parentID)
 {
-    CPanel* panel = FindPanel(panelName);
-    if (panel == nullptr || panel->Type == CPanel::KIND_PANE || panel == &m_root)
-        return FALSE;
-    return MoveUnder(panel, GetUIPanel(parentID), false);
+    CPanel* panel = MovablePanel(panelName);
+    return panel != nullptr && MoveUnder(panel, GetUIPanel(parentID), false);
 }
 
 BOOL CWndResizer::SetParent(UINT panelID, UINT parentID)
 {
-    CPanel* parent = GetUIPanel(parentID);
-    if (parent == nullptr)
-        return FALSE;
-    CPanel* panel = FindPanel(IdToName(panelID));
-    if (panel != nullptr && panel->Type == CPanel::KIND_PANE)
-        return FALSE;
-    const bool made = panel == nullptr;
-    if (made)
-        panel = CreateUIPanel(panelID);
-    return MoveUnder(panel, parent, made);
+    return MoveControlUnder(panelID, GetUIPanel(parentID));
 }
 
 CString CWndResizer::GetParent(LPCTSTR panelName)
@@ -706,35 +669,33 @@ BOOL CWndResizer::Split(LPCTSTR splitterPanelName, CPanel* pPanelA, CPanel* pPan
     return m_root.AddChild(container);
 }
 
-BOOL CWndResizer::CreateSplitterPanel(LPCTSTR splitterPanelName, LPCTSTR panelNameA, LPCTSTR panelNameB)
+template <class KeyA, class KeyB> BOOL CWndResizer::SplitByKeys(LPCTSTR splitterPanelName, KeyA a, KeyB b)
 {
     if (FindPanel(splitterPanelName) != nullptr)
         return FALSE;
-    return Split(splitterPanelName, FindPanel(panelNameA), FindPanel(panelNameB));
+    // The second panel is looked up (and a control's panel made) only once the first is there.
+    CPanel* first = PanelOf(a);
+    return first != nullptr && Split(splitterPanelName, first, PanelOf(b));
+}
+
+BOOL CWndResizer::CreateSplitterPanel(LPCTSTR splitterPanelName, LPCTSTR panelNameA, LPCTSTR panelNameB)
+{
+    return SplitByKeys(splitterPanelName, panelNameA, panelNameB);
 }
 
 BOOL CWndResizer::CreateSplitterPanel(LPCTSTR splitterPanelName, LPCTSTR panelNameA, UINT panelIDB)
 {
-    if (FindPanel(splitterPanelName) != nullptr)
-        return FALSE;
-    CPanel* a = FindPanel(panelNameA);
-    return a != nullptr && Split(splitterPanelName, a, GetUIPanel(panelIDB));
+    return SplitByKeys(splitterPanelName, panelNameA, panelIDB);
 }
 
 BOOL CWndResizer::CreateSplitterPanel(LPCTSTR splitterPanelName, UINT panelIDA, UINT panelIDB)
 {
-    if (FindPanel(splitterPanelName) != nullptr)
-        return FALSE;
-    CPanel* a = GetUIPanel(panelIDA);
-    return a != nullptr && Split(splitterPanelName, a, GetUIPanel(panelIDB));
+    return SplitByKeys(splitterPanelName, panelIDA, panelIDB);
 }
 
 BOOL CWndResizer::CreateSplitterPanel(LPCTSTR splitterPanelName, UINT panelIDA, LPCTSTR panelNameB)
 {
-    if (FindPanel(splitterPanelName) != nullptr)
-        return FALSE;
-    CPanel* a = GetUIPanel(panelIDA);
-    return a != nullptr && Split(splitterPanelName, a, FindPanel(panelNameB));
+    return SplitByKeys(splitterPanelName, panelIDA, panelNameB);
 }
 
 BOOL CWndResizer::CreatePanel(LPCTSTR panelName, const CRect* prcPanel)

@@ -4,6 +4,7 @@
 #include "ResizerDispatchInternal.h"
 
 #include "PanelRulesInternal.h"
+#include "PanelTreeInternal.h"
 
 #include <algorithm>
 
@@ -12,6 +13,15 @@ namespace
 constexpr LPCTSTR kRootName = L"_root";
 constexpr LPCTSTR kGripName = L"_resizeGrip";
 constexpr LPCTSTR kIndentStep = L"  ";
+
+/// Runs op on the panel when there is one: the shape of every setting and reading by name.
+template <class Panel, class Op> BOOL WithPanel(Panel* panel, const Op& op)
+{
+    if (panel == nullptr)
+        return FALSE;
+    op(*panel);
+    return TRUE;
+}
 
 } // namespace
 
@@ -37,9 +47,7 @@ BOOL CWndResizerEx::Hook(CWnd* pParent)
     m_pHookedWnd = pParent;
     GetTrueClientRect(pParent, &m_pRootPanel);
     m_pRootPanel.m_pHookWnd = pParent;
-    const CRect grip(m_pRootPanel.right - ::GetSystemMetrics(SM_CXHSCROLL),
-                     m_pRootPanel.bottom - ::GetSystemMetrics(SM_CYVSCROLL), m_pRootPanel.right,
-                     m_pRootPanel.bottom);
+    const CRect grip = KqLayout::SizeGripRect(m_pRootPanel);
     auto* gripper = new CGripperPanel(&grip);
     gripper->Anchor = ANCHOR_RIGHT | ANCHOR_BOTTOM;
     gripper->Name = kGripName;
@@ -53,21 +61,14 @@ BOOL CWndResizerEx::Hook(CWnd* pParent)
 
 BOOL CWndResizerEx::Hook(CWnd* pParent, CSize& size)
 {
-    if (m_pHookedWnd != nullptr || pParent == nullptr || !::IsWindow(pParent->GetSafeHwnd()))
-        return FALSE;
-    CWndResizerEx* other = nullptr;
-    if (WndResizerData.Lookup(pParent->GetSafeHwnd(), other))
-        return FALSE;
-    // The grip is built from the root's rectangle: set the design size first, then hook as usual.
     if (!Hook(pParent))
         return FALSE;
+    // The grip was placed in the hooked client area: move it to the design size's corner.
     m_pRootPanel.right = m_pRootPanel.left + size.cx;
     m_pRootPanel.bottom = m_pRootPanel.top + size.cy;
     if (CGripperPanel* grip = FindGrip())
     {
-        grip->SetRect(m_pRootPanel.right - ::GetSystemMetrics(SM_CXHSCROLL),
-                      m_pRootPanel.bottom - ::GetSystemMetrics(SM_CYVSCROLL), m_pRootPanel.right,
-                      m_pRootPanel.bottom);
+        grip->CopyRect(KqLayout::SizeGripRect(m_pRootPanel));
         m_pRootPanel.RemoveChild(grip);
         m_pRootPanel.AddChild(grip);
     }
@@ -189,18 +190,23 @@ void CWndResizerEx::ResizeUI(CPanel* pRoot)
 
 void CWndResizerEx::GetUIPanels(CPanel* pRoot, CList<CUIPanel*, CUIPanel*>* pList, BOOL bOle)
 {
-    if (auto* ui = dynamic_cast<CUIPanel*>(pRoot); ui != nullptr && ui->m_bOle == bOle)
-        pList->AddTail(ui);
-    for (POSITION pos = pRoot->Children.GetHeadPosition(); pos != nullptr;)
-        GetUIPanels(pRoot->Children.GetNext(pos), pList, bOle);
+    KqLayout::ForEachInTree(pRoot,
+                            [pList, bOle](CPanel* panel)
+                            {
+                                if (auto* ui = dynamic_cast<CUIPanel*>(panel);
+                                    ui != nullptr && ui->m_bOle == bOle)
+                                    pList->AddTail(ui);
+                            });
 }
 
 void CWndResizerEx::GetVisualPanels(CPanel* pRoot, CList<CVisualPanel*, CVisualPanel*>* pList)
 {
-    if (auto* visual = dynamic_cast<CVisualPanel*>(pRoot))
-        pList->AddTail(visual);
-    for (POSITION pos = pRoot->Children.GetHeadPosition(); pos != nullptr;)
-        GetVisualPanels(pRoot->Children.GetNext(pos), pList);
+    KqLayout::ForEachInTree(pRoot,
+                            [pList](CPanel* panel)
+                            {
+                                if (auto* visual = dynamic_cast<CVisualPanel*>(panel))
+                                    pList->AddTail(visual);
+                            });
 }
 
 void CWndResizerEx::OnSizing(UINT fwSide, LPRECT pRect)
@@ -234,19 +240,17 @@ BOOL CWndResizerEx::Draw(CPaintDC* pDC)
 
 CWndResizerEx::CSpitterPanel* CWndResizerEx::FindSplitterFromPoint(CPanel* pPanel, CPoint point)
 {
-    if (auto* splitter = dynamic_cast<CSpitterPanel*>(pPanel))
+    CPoint screen = point;
+    m_pHookedWnd->ClientToScreen(&screen);
+    const HWND hooked = m_pHookedWnd->GetSafeHwnd();
+    auto draggable = [point, screen, hooked](CPanel* panel)
     {
-        auto* container = dynamic_cast<CSplitContainer*>(splitter->Parent);
-        CPoint screen = point;
-        m_pHookedWnd->ClientToScreen(&screen);
-        if (splitter->PtInRect(point) && container != nullptr && !container->GetIsSplitterFixed() &&
-            ::WindowFromPoint(screen) == m_pHookedWnd->GetSafeHwnd())
-            return splitter;
-    }
-    for (POSITION pos = pPanel->Children.GetHeadPosition(); pos != nullptr;)
-        if (CSpitterPanel* found = FindSplitterFromPoint(pPanel->Children.GetNext(pos), point))
-            return found;
-    return nullptr;
+        auto* splitter = dynamic_cast<CSpitterPanel*>(panel);
+        auto* container = splitter != nullptr ? dynamic_cast<CSplitContainer*>(splitter->Parent) : nullptr;
+        return container != nullptr && splitter->PtInRect(point) && !container->GetIsSplitterFixed() &&
+               ::WindowFromPoint(screen) == hooked;
+    };
+    return static_cast<CSpitterPanel*>(KqLayout::FindInTree(pPanel, draggable));
 }
 
 void CWndResizerEx::UpdateSplitterOffset(CPoint ptCurr)
@@ -254,11 +258,10 @@ void CWndResizerEx::UpdateSplitterOffset(CPoint ptCurr)
     if (m_pSplitterPanel == nullptr)
         return;
     auto* container = static_cast<CSplitContainer*>(m_pSplitterPanel->Parent);
-    const bool horz = container->GetOrientation() == 1;
-    const int nearEdge = horz ? m_pSplitterPanel->left : m_pSplitterPanel->top;
-    const int farEdge = horz ? m_pSplitterPanel->right : m_pSplitterPanel->bottom;
-    const int at = horz ? ptCurr.x : ptCurr.y;
-    m_splitterOffset = at < nearEdge ? 0 : at <= farEdge ? at - nearEdge : farEdge - nearEdge;
+    const CSpitterPanel& bar = *m_pSplitterPanel;
+    m_splitterOffset = container->GetOrientation() == 1
+                           ? KqLayout::GrabOffset({bar.left, bar.right}, ptCurr.x)
+                           : KqLayout::GrabOffset({bar.top, bar.bottom}, ptCurr.y);
 }
 
 void CWndResizerEx::OnMouseMove(UINT nFlags, CPoint point)
@@ -318,19 +321,13 @@ CWndResizerEx::CPanel* CWndResizerEx::FindPanelByName(CPanel* pRoot, LPCTSTR nam
 {
     if (name == nullptr || *name == 0 || pRoot == nullptr)
         return nullptr;
-    if (pRoot->Name.CompareNoCase(name) == 0)
-        return pRoot;
-    for (POSITION pos = pRoot->Children.GetHeadPosition(); pos != nullptr;)
-        if (CPanel* found = FindPanelByName(pRoot->Children.GetNext(pos), name))
-            return found;
-    return nullptr;
+    return KqLayout::FindInTree(pRoot,
+                                [name](CPanel* panel) { return panel->Name.CompareNoCase(name) == 0; });
 }
 
 CString CWndResizerEx::IdToName(UINT uID)
 {
-    CString name;
-    name.Format(L"%d", uID);
-    return name;
+    return KqLayout::PanelNameOfId(uID);
 }
 
 CWndResizerEx::CUIPanel* CWndResizerEx::CreateUIPanel(UINT uID)
@@ -340,9 +337,7 @@ CWndResizerEx::CUIPanel* CWndResizerEx::CreateUIPanel(UINT uID)
     CWnd* control = m_pHookedWnd->GetDlgItem(uID);
     if (control == nullptr)
         return nullptr;
-    CRect rc;
-    control->GetWindowRect(&rc);
-    m_pHookedWnd->ScreenToClient(&rc);
+    const CRect rc = KqLayout::ControlRectIn(*m_pHookedWnd, *control);
     auto* panel = new CUIPanel(&rc, uID);
     panel->Name = IdToName(uID);
     return panel;
@@ -383,20 +378,12 @@ BOOL CWndResizerEx::SetAnchor(LPCTSTR panelName, UINT anchor)
 
 BOOL CWndResizerEx::SetAnchor(UINT panelID, UINT anchor)
 {
-    CUIPanel* panel = GetUIPanel(panelID);
-    if (panel == nullptr)
-        return FALSE;
-    panel->SetAnchor(anchor);
-    return TRUE;
+    return WithPanel(GetUIPanel(panelID), [&](CUIPanel& panel) { panel.SetAnchor(anchor); });
 }
 
 BOOL CWndResizerEx::GetAnchor(LPCTSTR panelName, UINT& anchor)
 {
-    CPanel* panel = FindPanelByName(panelName);
-    if (panel == nullptr)
-        return FALSE;
-    anchor = panel->Anchor;
-    return TRUE;
+    return WithPanel(FindPanelByName(panelName), [&](CPanel& panel) { anchor = panel.Anchor; });
 }
 
 BOOL CWndResizerEx::GetAnchor(UINT panelID, UINT& anchor)
@@ -406,29 +393,17 @@ BOOL CWndResizerEx::GetAnchor(UINT panelID, UINT& anchor)
 
 BOOL CWndResizerEx::SetDock(LPCTSTR panelName, UINT uDock)
 {
-    CPanel* panel = FindPanelByName(panelName);
-    if (panel == nullptr)
-        return FALSE;
-    panel->Dock = uDock;
-    return TRUE;
+    return WithPanel(FindPanelByName(panelName), [&](CPanel& panel) { panel.Dock = uDock; });
 }
 
 BOOL CWndResizerEx::SetDock(UINT panelID, UINT uDock)
 {
-    CUIPanel* panel = GetUIPanel(panelID);
-    if (panel == nullptr)
-        return FALSE;
-    panel->Dock = uDock;
-    return TRUE;
+    return WithPanel(GetUIPanel(panelID), [&](CUIPanel& panel) { panel.Dock = uDock; });
 }
 
 BOOL CWndResizerEx::GetDock(LPCTSTR panelName, UINT& uDock)
 {
-    CPanel* panel = FindPanelByName(panelName);
-    if (panel == nullptr)
-        return FALSE;
-    uDock = panel->Dock;
-    return TRUE;
+    return WithPanel(FindPanelByName(panelName), [&](CPanel& panel) { uDock = panel.Dock; });
 }
 
 BOOL CWndResizerEx::GetDock(UINT panelID, UINT& uDock)
@@ -496,56 +471,38 @@ BOOL CWndResizerEx::GetParent(UINT panelID, CString& parentName)
 
 BOOL CWndResizerEx::SetFixedPanel(LPCTSTR splitContainerName, short panel)
 {
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    container->SetFixedPanel(panel);
-    return TRUE;
+    return WithPanel(FindSplitContainer(splitContainerName),
+                     [&](CSplitContainer& container) { container.SetFixedPanel(panel); });
 }
 
 BOOL CWndResizerEx::GetFixedPanel(LPCTSTR splitContainerName, short& panel)
 {
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    panel = container->GetFixedPanel();
-    return TRUE;
+    return WithPanel(FindSplitContainer(splitContainerName),
+                     [&](CSplitContainer& container) { panel = container.GetFixedPanel(); });
 }
 
 BOOL CWndResizerEx::SetIsSplitterFixed(LPCTSTR splitContainerName, BOOL fixed)
 {
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    container->SetIsSplitterFixed(fixed);
-    return TRUE;
+    return WithPanel(FindSplitContainer(splitContainerName),
+                     [&](CSplitContainer& container) { container.SetIsSplitterFixed(fixed); });
 }
 
 BOOL CWndResizerEx::GetIsSplitterFixed(LPCTSTR splitContainerName, BOOL& fixed)
 {
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    fixed = container->GetIsSplitterFixed();
-    return TRUE;
+    return WithPanel(FindSplitContainer(splitContainerName),
+                     [&](CSplitContainer& container) { fixed = container.GetIsSplitterFixed(); });
 }
 
 BOOL CWndResizerEx::SetShowSplitterGrip(LPCTSTR splitContainerName, BOOL bShow)
 {
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    container->SetShowSplitterGrip(bShow);
-    return TRUE;
+    return WithPanel(FindSplitContainer(splitContainerName),
+                     [&](CSplitContainer& container) { container.SetShowSplitterGrip(bShow); });
 }
 
 BOOL CWndResizerEx::GetShowSplitterGrip(LPCTSTR splitContainerName, BOOL& bShow)
 {
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    bShow = container->GetShowSplitterGrip();
-    return TRUE;
+    return WithPanel(FindSplitContainer(splitContainerName),
+                     [&](CSplitContainer& container) { bShow = container.GetShowSplitterGrip(); });
 }
 
 BOOL CWndResizerEx::SetMinimumSize(LPCTSTR panelName, CSize& size)
@@ -573,11 +530,7 @@ BOOL CWndResizerEx::SetMaximumSize(UINT panelID, CSize& size)
 
 BOOL CWndResizerEx::GetMinimumSize(LPCTSTR panelName, CSize& size)
 {
-    CPanel* panel = FindPanelByName(panelName);
-    if (panel == nullptr)
-        return FALSE;
-    size = panel->MinSize;
-    return TRUE;
+    return WithPanel(FindPanelByName(panelName), [&](CPanel& panel) { size = panel.MinSize; });
 }
 
 BOOL CWndResizerEx::GetMinimumSize(UINT panelID, CSize& size)
@@ -587,11 +540,7 @@ BOOL CWndResizerEx::GetMinimumSize(UINT panelID, CSize& size)
 
 BOOL CWndResizerEx::GetMaximumSize(LPCTSTR panelName, CSize& size)
 {
-    CPanel* panel = FindPanelByName(panelName);
-    if (panel == nullptr)
-        return FALSE;
-    size = panel->MaxSize;
-    return TRUE;
+    return WithPanel(FindPanelByName(panelName), [&](CPanel& panel) { size = panel.MaxSize; });
 }
 
 BOOL CWndResizerEx::GetMaximumSize(UINT panelID, CSize& size)
@@ -651,35 +600,33 @@ BOOL CWndResizerEx::AddSplitContainer(LPCTSTR splitContainerName, CPanel* pPanel
     return m_pRootPanel.AddChild(container);
 }
 
-BOOL CWndResizerEx::CreateSplitContainer(LPCTSTR splitContainerName, LPCTSTR panelNameA, LPCTSTR panelNameB)
+template <class KeyA, class KeyB> BOOL CWndResizerEx::SplitByKeys(LPCTSTR splitContainerName, KeyA a, KeyB b)
 {
     if (FindPanelByName(splitContainerName) != nullptr)
         return FALSE;
-    return AddSplitContainer(splitContainerName, FindPanelByName(panelNameA), FindPanelByName(panelNameB));
+    // The second panel is looked up (and a control's panel made) only once the first is there.
+    CPanel* first = PanelOf(a);
+    return first != nullptr && AddSplitContainer(splitContainerName, first, PanelOf(b));
+}
+
+BOOL CWndResizerEx::CreateSplitContainer(LPCTSTR splitContainerName, LPCTSTR panelNameA, LPCTSTR panelNameB)
+{
+    return SplitByKeys(splitContainerName, panelNameA, panelNameB);
 }
 
 BOOL CWndResizerEx::CreateSplitContainer(LPCTSTR splitContainerName, LPCTSTR panelNameA, UINT panelIDB)
 {
-    if (FindPanelByName(splitContainerName) != nullptr)
-        return FALSE;
-    CPanel* a = FindPanelByName(panelNameA);
-    return a != nullptr && AddSplitContainer(splitContainerName, a, GetUIPanel(panelIDB));
+    return SplitByKeys(splitContainerName, panelNameA, panelIDB);
 }
 
 BOOL CWndResizerEx::CreateSplitContainer(LPCTSTR splitContainerName, UINT panelIDA, UINT panelIDB)
 {
-    if (FindPanelByName(splitContainerName) != nullptr)
-        return FALSE;
-    CPanel* a = GetUIPanel(panelIDA);
-    return a != nullptr && AddSplitContainer(splitContainerName, a, GetUIPanel(panelIDB));
+    return SplitByKeys(splitContainerName, panelIDA, panelIDB);
 }
 
 BOOL CWndResizerEx::CreateSplitContainer(LPCTSTR splitContainerName, UINT panelIDA, LPCTSTR panelNameB)
 {
-    if (FindPanelByName(splitContainerName) != nullptr)
-        return FALSE;
-    CPanel* a = GetUIPanel(panelIDA);
-    return a != nullptr && AddSplitContainer(splitContainerName, a, FindPanelByName(panelNameB));
+    return SplitByKeys(splitContainerName, panelIDA, panelNameB);
 }
 
 BOOL CWndResizerEx::SetSplitterPosition(LPCTSTR splitContainerName, UINT position)
@@ -694,11 +641,8 @@ BOOL CWndResizerEx::SetSplitterPosition(LPCTSTR splitContainerName, UINT positio
 
 BOOL CWndResizerEx::GetSplitterPosition(LPCTSTR splitContainerName, UINT& position)
 {
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    position = static_cast<UINT>(container->GetSplitterPosition());
-    return TRUE;
+    return WithPanel(FindSplitContainer(splitContainerName), [&](CSplitContainer& container)
+                     { position = static_cast<UINT>(container.GetSplitterPosition()); });
 }
 
 // ---------------------------------------------------------------- panels
@@ -737,9 +681,7 @@ BOOL CWndResizerEx::AddNamedPanel(LPCTSTR panelName, const CUIntArray* parrID, B
         CWnd* control = m_pHookedWnd->GetDlgItem(parrID->GetAt(i));
         if (control == nullptr)
             return FALSE;
-        CRect rc;
-        control->GetWindowRect(&rc);
-        m_pHookedWnd->ScreenToClient(&rc);
+        const CRect rc = KqLayout::ControlRectIn(*m_pHookedWnd, *control);
         if (i == 0)
             area = rc;
         else
@@ -785,56 +727,38 @@ BOOL CWndResizerEx::CreateFlowLayoutPanel(LPCTSTR panelName, const CUIntArray* p
 
 BOOL CWndResizerEx::SetFlowDirection(LPCTSTR flowPanelName, short direction)
 {
-    CFlowLayoutPanel* flow = FindFlowPanel(flowPanelName);
-    if (flow == nullptr)
-        return FALSE;
-    flow->SetFlowDirection(direction == 1 ? FLOW_LEFT_TO_RIGHT : FLOW_TOP_TO_BOTTOM);
-    return TRUE;
+    return WithPanel(FindFlowPanel(flowPanelName), [&](CFlowLayoutPanel& flow)
+                     { flow.SetFlowDirection(direction == 1 ? FLOW_LEFT_TO_RIGHT : FLOW_TOP_TO_BOTTOM); });
 }
 
 BOOL CWndResizerEx::GetFlowDirection(LPCTSTR flowPanelName, short& direction)
 {
-    CFlowLayoutPanel* flow = FindFlowPanel(flowPanelName);
-    if (flow == nullptr)
-        return FALSE;
-    direction = flow->GetFlowDirection() == FLOW_LEFT_TO_RIGHT ? 1 : 2;
-    return TRUE;
+    return WithPanel(FindFlowPanel(flowPanelName), [&](CFlowLayoutPanel& flow)
+                     { direction = flow.GetFlowDirection() == FLOW_LEFT_TO_RIGHT ? 1 : 2; });
 }
 
 BOOL CWndResizerEx::SetFlowItemSpacingX(LPCTSTR flowPanelName, int nSpace)
 {
-    CFlowLayoutPanel* flow = FindFlowPanel(flowPanelName);
-    if (flow == nullptr)
-        return FALSE;
-    flow->SetItemSpacingX(nSpace);
-    return TRUE;
+    return WithPanel(FindFlowPanel(flowPanelName),
+                     [&](CFlowLayoutPanel& flow) { flow.SetItemSpacingX(nSpace); });
 }
 
 BOOL CWndResizerEx::GetFlowItemSpacingX(LPCTSTR flowPanelName, int& nSpace)
 {
-    CFlowLayoutPanel* flow = FindFlowPanel(flowPanelName);
-    if (flow == nullptr)
-        return FALSE;
-    nSpace = flow->GetItemSpacingX();
-    return TRUE;
+    return WithPanel(FindFlowPanel(flowPanelName),
+                     [&](CFlowLayoutPanel& flow) { nSpace = flow.GetItemSpacingX(); });
 }
 
 BOOL CWndResizerEx::SetFlowItemSpacingY(LPCTSTR flowPanelName, int nSpace)
 {
-    CFlowLayoutPanel* flow = FindFlowPanel(flowPanelName);
-    if (flow == nullptr)
-        return FALSE;
-    flow->SetItemSpacingY(nSpace);
-    return TRUE;
+    return WithPanel(FindFlowPanel(flowPanelName),
+                     [&](CFlowLayoutPanel& flow) { flow.SetItemSpacingY(nSpace); });
 }
 
 BOOL CWndResizerEx::GetFlowItemSpacingY(LPCTSTR flowPanelName, int& nSpace)
 {
-    CFlowLayoutPanel* flow = FindFlowPanel(flowPanelName);
-    if (flow == nullptr)
-        return FALSE;
-    nSpace = flow->GetItemSpacingY();
-    return TRUE;
+    return WithPanel(FindFlowPanel(flowPanelName),
+                     [&](CFlowLayoutPanel& flow) { nSpace = flow.GetItemSpacingY(); });
 }
 
 // ---------------------------------------------------------------- grip, painting, dump
