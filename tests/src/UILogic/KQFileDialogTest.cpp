@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -31,7 +32,7 @@ public:
 
     explicit DialogScript(std::vector<Step> steps)
         : m_thread(
-              [this, steps]
+              [this, steps = std::move(steps)]
               {
                   for (const Step& step : steps)
                   {
