@@ -1,6 +1,6 @@
 // The tooltips and the image, colour and text buttons, driven by real mouse input and checked by the
 // pixels they paint on the screen.
-#include "../CoreTestHelpers.h"
+#include <ScratchFolder.h>
 #include "ControlImages.h"
 #include "ControlTestHost.h"
 
@@ -146,12 +146,12 @@ protected:
     {
         for (auto [name, colour] : {std::pair{L"normal.png", kRed}, std::pair{L"hover.png", kGreen},
                                     std::pair{L"active.png", kBlue}, std::pair{L"disabled.png", kGrey}})
-            ASSERT_TRUE(kqtest::SaveSolidImage(m_folder / name, 8, 8, colour));
+            ASSERT_TRUE(kqtest::SaveSolidImage(m_folder.Path(name), 8, 8, colour));
         MouseAway();
     }
-    std::wstring Path(const wchar_t* name) { return m_folder / name; }
+    std::wstring Path(const wchar_t* name) { return m_folder.Path(name); }
 
-    kqtest::TempFolder m_folder{L"ImageButtonTest"};
+    ScratchFolder m_folder;
 };
 
 TEST_F(ImageButtonTest, HoverWinsOverPressedAndThePressedImageShowsOnlyWithoutHover)
