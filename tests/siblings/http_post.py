@@ -67,6 +67,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(answer)
 
 
+class CountingServer(http.server.ThreadingHTTPServer):
+    """Counts the connections that arrive, also those whose TLS handshake then fails."""
+    connections = 0
+
+    def get_request(self):
+        self.connections += 1
+        return super().get_request()
+
+
 def serve(server):
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server.server_address[1]
@@ -129,7 +138,7 @@ with tempfile.TemporaryDirectory() as work:
                            "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost",
                            "-keyout", key, "-out", cert], capture_output=True)
     check(made.returncode == 0, "a self-signed certificate is made")
-    tls = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    tls = CountingServer(("127.0.0.1", 0), Handler)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
     tls.socket = context.wrap_socket(tls.socket, server_side=True)
@@ -138,6 +147,7 @@ with tempfile.TemporaryDirectory() as work:
     secure_url = f"https://localhost:{tls_port}/upload"
     result = post(secure_url, report, "SoftName=x")
     check(result.returncode == 1, "an untrusted certificate fails the post")
+    check(tls.connections > 0, "after connecting to the server")
     check(len(received) == count, "and the untrusted server received nothing")
 
     # The same server once the test trusts its certificate: the check passes and the form arrives.
