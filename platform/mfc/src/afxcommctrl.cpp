@@ -103,14 +103,6 @@ void CToolTipCtrl::UpdateTipText(UINT nIDText, CWnd* pWnd, UINT_PTR nIDTool)
     UpdateTipText(text, pWnd, nIDTool);
 }
 
-void CToolTipCtrl::SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, LPCRECT lpRect)
-{
-    TOOLINFO ti{};
-    FillInToolInfo(ti, pWnd, nIDTool);
-    ti.rect = *lpRect;
-    SendMessage(TTM_NEWTOOLRECT, 0, reinterpret_cast<LPARAM>(&ti));
-}
-
 BOOL CToolTipCtrl::GetToolInfo(TOOLINFO& ToolInfo, CWnd* pWnd, UINT_PTR nIDTool) const
 {
     FillInToolInfo(ToolInfo, pWnd, nIDTool);
@@ -300,17 +292,6 @@ CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
 CImageList* CTreeCtrl::GetImageList(int nImageList) const
 {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, nImageList)));
-}
-
-CEdit* CTreeCtrl::EditLabel(HTREEITEM hItem)
-{
-    return static_cast<CEdit*>(CWnd::FromHandle(
-        reinterpret_cast<HWND>(SendMessage(TVM_EDITLABEL, 0, reinterpret_cast<LPARAM>(hItem)))));
-}
-
-CEdit* CTreeCtrl::GetEditControl() const
-{
-    return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL))));
 }
 
 // --- CListCtrl
