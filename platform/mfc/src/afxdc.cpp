@@ -121,21 +121,9 @@ COLORREF CDC::SetTextColor(COLORREF value)
 {
     KQ_DC_SET(SetTextColor);
 }
-UINT CDC::SetTextAlign(UINT value)
-{
-    KQ_DC_SET(SetTextAlign);
-}
 int CDC::SetROP2(int value)
 {
     KQ_DC_SET(SetROP2);
-}
-int CDC::SetStretchBltMode(int value)
-{
-    KQ_DC_SET(SetStretchBltMode);
-}
-int CDC::SetPolyFillMode(int value)
-{
-    KQ_DC_SET(SetPolyFillMode);
 }
 int CDC::SetMapMode(int value)
 {
@@ -157,11 +145,6 @@ template <class Point, class Call> Point SetBoth(HDC output, HDC attribute, int 
 }
 } // namespace
 
-CPoint CDC::SetBrushOrg(int x, int y)
-{
-    return SetBoth<POINT>(m_hDC, m_hAttribDC, x, y,
-                          [](HDC dc, int px, int py, POINT* p) { ::SetBrushOrgEx(dc, px, py, p); });
-}
 CPoint CDC::SetViewportOrg(int x, int y)
 {
     return SetBoth<POINT>(m_hDC, m_hAttribDC, x, y,
@@ -298,13 +281,6 @@ BOOL CDC::LineTo(int x, int y)
     return ::LineTo(m_hDC, x, y);
 }
 
-CPoint CDC::GetCurrentPosition() const
-{
-    POINT point{};
-    ::GetCurrentPositionEx(m_hAttribDC, &point);
-    return point;
-}
-
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
 {
     const COLORREF previous = ::SetBkColor(m_hDC, clr);
@@ -339,21 +315,6 @@ CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const
     SIZE size{0, 0};
     ::GetTextExtentPoint32(m_hAttribDC, lpszString, nCount, &size);
     return size;
-}
-
-CSize CDC::GetOutputTextExtent(LPCTSTR lpszString, int nCount) const
-{
-    SIZE size{0, 0};
-    ::GetTextExtentPoint32(m_hDC, lpszString, nCount, &size);
-    return size;
-}
-
-int CDC::GetTextFace(CString& rString) const
-{
-    const int length = ::GetTextFace(m_hAttribDC, 0, nullptr);
-    const int copied = ::GetTextFace(m_hAttribDC, length, rString.GetBuffer(length));
-    rString.ReleaseBuffer();
-    return copied;
 }
 
 // --- scoped DCs

@@ -79,11 +79,6 @@ BOOL CGdiObject::DeleteObject()
     return ::DeleteObject(hObject);
 }
 
-BOOL CBrush::CreateSysColorBrush(int nIndex)
-{
-    return Attach(::GetSysColorBrush(nIndex));
-}
-
 BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
                        BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision,
                        BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily, LPCTSTR lpszFacename)
@@ -125,11 +120,6 @@ BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName)
     return Attach(::LoadBitmap(instance, lpszResourceName));
 }
 
-BOOL CBitmap::LoadOEMBitmap(UINT nIDBitmap)
-{
-    return Attach(::LoadBitmap(nullptr, MAKEINTRESOURCE(nIDBitmap)));
-}
-
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
 {
     HDC hDC = pDC != nullptr ? pDC->m_hDC : ::GetDC(nullptr);
@@ -137,11 +127,4 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
     if (pDC == nullptr)
         ::ReleaseDC(nullptr, hDC);
     return result;
-}
-
-CSize CBitmap::GetBitmapDimension() const
-{
-    SIZE size{0, 0};
-    ::GetBitmapDimensionEx(static_cast<HBITMAP>(m_hObject), &size);
-    return size;
 }

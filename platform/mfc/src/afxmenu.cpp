@@ -62,14 +62,6 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const CBitmap* pBmp)
                         reinterpret_cast<LPCTSTR>(pBmp->GetSafeHandle()));
 }
 
-BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked,
-                               const CBitmap* pBmpChecked)
-{
-    return ::SetMenuItemBitmaps(m_hMenu, nPosition, nFlags,
-                                static_cast<HBITMAP>(pBmpUnchecked->GetSafeHandle()),
-                                static_cast<HBITMAP>(pBmpChecked->GetSafeHandle()));
-}
-
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
 {
     const int length = ::GetMenuString(m_hMenu, nIDItem, nullptr, 0, nFlags);
@@ -106,12 +98,6 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect
 {
     TrackingScope scope(m_hMenu);
     return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->GetSafeHwnd(), lpRect);
-}
-
-BOOL CMenu::TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm)
-{
-    TrackingScope scope(m_hMenu);
-    return ::TrackPopupMenuEx(m_hMenu, fuFlags, x, y, pWnd->GetSafeHwnd(), lptpm);
 }
 
 void CMenu::DrawItem(LPDRAWITEMSTRUCT) {}
