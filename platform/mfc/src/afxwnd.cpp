@@ -146,12 +146,6 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     return TRUE;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
-{
-    HWND hWndControl = ::GetDlgItem(pParent->GetSafeHwnd(), static_cast<int>(nID));
-    return hWndControl != nullptr && SubclassWindow(hWndControl);
-}
-
 HWND CWnd::UnsubclassWindow()
 {
     if (m_hWnd == nullptr)
@@ -351,23 +345,6 @@ BOOL PASCAL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
             break;
     }
     return FALSE;
-}
-
-void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
-{
-    CCmdUI state;
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
-         hWndChild = ::GetNextWindow(hWndChild, GW_HWNDNEXT))
-    {
-        state.m_nID = static_cast<UINT>(::GetDlgCtrlID(hWndChild));
-        state.m_pOther = FromHandle(hWndChild);
-        // Identifiers of static texts and the like (0xFFFF) stand for no command.
-        if (state.m_nID == 0 || state.m_nID == 0xFFFF)
-            continue;
-        const BOOL noHandlerDisable =
-            bDisableIfNoHndler && (state.m_pOther->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON) != 0;
-        state.DoUpdate(pTarget, noHandlerDisable);
-    }
 }
 
 // --- default handlers of CWnd's own map

@@ -207,13 +207,24 @@ TEST(AfxWindow, CommandsAreRoutedByIdentifierRangeAndUpdateState)
     ASSERT_TRUE(second.Create(L"二", WS_CHILD | WS_VISIBLE | WS_DISABLED, CRect(0, 30, 50, 50), &wnd,
                               kCommandFirst + 1));
     ASSERT_TRUE(orphan.Create(L"三", WS_CHILD | WS_VISIBLE, CRect(0, 60, 50, 80), &wnd, kCommandLast + 5));
+    const auto updateAll = [&]
+    {
+        for (CWnd* control :
+             {static_cast<CWnd*>(&first), static_cast<CWnd*>(&second), static_cast<CWnd*>(&orphan)})
+        {
+            CCmdUI state;
+            state.m_nID = static_cast<UINT>(control->GetDlgCtrlID());
+            state.m_pOther = control;
+            state.DoUpdate(&wnd, TRUE);
+        }
+    };
     wnd.updateEnable = false;
-    wnd.UpdateDialogControls(&wnd, TRUE);
+    updateAll();
     EXPECT_FALSE(first.IsWindowEnabled());
     EXPECT_TRUE(second.IsWindowEnabled());
     EXPECT_FALSE(orphan.IsWindowEnabled());
     wnd.updateEnable = true;
-    wnd.UpdateDialogControls(&wnd, TRUE);
+    updateAll();
     EXPECT_TRUE(first.IsWindowEnabled());
     wnd.DestroyWindow();
 }
@@ -347,7 +358,7 @@ TEST(AfxWindow, SubclassingARealControlFiltersItsMessages)
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hEdit));
 
     CDigitFreeEdit edit;
-    ASSERT_TRUE(edit.SubclassDlgItem(kButtonId, &wnd));
+    ASSERT_TRUE(edit.SubclassWindow(hEdit));
     EXPECT_TRUE(edit.preSubclassed);
     EXPECT_EQ(&edit, CWnd::FromHandle(hEdit)) << "the permanent object replaces the temporary one";
     EXPECT_FALSE(edit.SubclassWindow(hEdit)) << "bound twice";
