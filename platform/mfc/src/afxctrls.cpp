@@ -88,18 +88,6 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
     return CWnd::Create(WC_LISTBOX, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
-void CListBox::GetText(int nIndex, CString& rString) const
-{
-    const int length = GetTextLen(nIndex);
-    if (length == LB_ERR)
-    {
-        rString.Empty();
-        return;
-    }
-    GetText(nIndex, rString.GetBuffer(length + 1));
-    rString.ReleaseBuffer(length);
-}
-
 void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
 void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 int CListBox::CompareItem(LPCOMPAREITEMSTRUCT)

@@ -449,8 +449,12 @@ class CSelfScrollBar : public CScrollBar
 protected:
     afx_msg void HScroll(UINT nSBCode, UINT)
     {
-        if (nSBCode == SB_LINERIGHT)
-            SetScrollPos(GetScrollPos() + 1);
+        SCROLLINFO info{};
+        if (nSBCode == SB_LINERIGHT && GetScrollInfo(&info, SIF_POS))
+        {
+            ++info.nPos;
+            SetScrollInfo(&info);
+        }
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -504,9 +508,14 @@ TEST(AfxWindow, ColourAndScrollMessagesAreReflectedToTheControl)
 
     CSelfScrollBar bar;
     ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(10, 40, 210, 60), &wnd, 5));
-    bar.SetScrollRange(0, 10);
+    SCROLLINFO range{};
+    range.fMask = SIF_RANGE | SIF_POS;
+    range.nMax = 10;
+    bar.SetScrollInfo(&range);
     wnd.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), reinterpret_cast<LPARAM>(bar.m_hWnd));
-    EXPECT_EQ(1, bar.GetScrollPos());
+    SCROLLINFO moved{};
+    ASSERT_TRUE(bar.GetScrollInfo(&moved, SIF_POS));
+    EXPECT_EQ(1, moved.nPos);
     wnd.DestroyWindow();
 }
 
