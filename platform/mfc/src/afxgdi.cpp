@@ -46,27 +46,18 @@ CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject)
 
 void PASCAL CGdiObject::DeleteTempMap()
 {
-    if (AfxImpl::State().tempMapLock == 0)
-        AfxImpl::State().gdiObjects.DeleteTemp();
+    AfxImpl::ThreadState& state = AfxImpl::State();
+    state.DeleteTempUnlessLocked(state.gdiObjects);
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {
-    if (hObject == nullptr || m_hObject != nullptr)
-        return FALSE;
-    AfxImpl::ThreadState& state = AfxImpl::State();
-    state.gdiObjects.SetPermanent(hObject, this);
-    m_hObject = hObject;
-    return TRUE;
+    return AfxImpl::State().gdiObjects.Bind(this, m_hObject, hObject);
 }
 
 HGDIOBJ CGdiObject::Detach()
 {
-    HGDIOBJ hObject = m_hObject;
-    if (hObject != nullptr && AfxImpl::State().gdiObjects.LookupPermanent(hObject) == this)
-        AfxImpl::State().gdiObjects.RemovePermanent(hObject);
-    m_hObject = nullptr;
-    return hObject;
+    return AfxImpl::State().gdiObjects.Unbind(this, m_hObject);
 }
 
 BOOL CGdiObject::DeleteObject()

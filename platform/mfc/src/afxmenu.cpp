@@ -20,27 +20,18 @@ CMenu* PASCAL CMenu::FromHandlePermanent(HMENU hMenu)
 
 void PASCAL CMenu::DeleteTempMap()
 {
-    if (AfxImpl::State().tempMapLock == 0)
-        AfxImpl::State().menus.DeleteTemp();
+    AfxImpl::ThreadState& state = AfxImpl::State();
+    state.DeleteTempUnlessLocked(state.menus);
 }
 
 BOOL CMenu::Attach(HMENU hMenu)
 {
-    if (hMenu == nullptr || m_hMenu != nullptr)
-        return FALSE;
-    AfxImpl::ThreadState& state = AfxImpl::State();
-    state.menus.SetPermanent(hMenu, this);
-    m_hMenu = hMenu;
-    return TRUE;
+    return AfxImpl::State().menus.Bind(this, m_hMenu, hMenu);
 }
 
 HMENU CMenu::Detach()
 {
-    HMENU hMenu = m_hMenu;
-    if (hMenu != nullptr && FromHandlePermanent(hMenu) == this)
-        AfxImpl::State().menus.RemovePermanent(hMenu);
-    m_hMenu = nullptr;
-    return hMenu;
+    return AfxImpl::State().menus.Unbind(this, m_hMenu);
 }
 
 BOOL CMenu::LoadMenu(LPCTSTR lpszResourceName)
