@@ -146,6 +146,12 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     return TRUE;
 }
 
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
+{
+    HWND hWndControl = ::GetDlgItem(pParent->GetSafeHwnd(), static_cast<int>(nID));
+    return hWndControl != nullptr && SubclassWindow(hWndControl);
+}
+
 HWND CWnd::UnsubclassWindow()
 {
     if (m_hWnd == nullptr)

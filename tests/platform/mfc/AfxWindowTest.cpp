@@ -358,7 +358,8 @@ TEST(AfxWindow, SubclassingARealControlFiltersItsMessages)
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hEdit));
 
     CDigitFreeEdit edit;
-    ASSERT_TRUE(edit.SubclassWindow(hEdit));
+    EXPECT_FALSE(edit.SubclassDlgItem(kButtonId + 1, &wnd)) << "no such child";
+    ASSERT_TRUE(edit.SubclassDlgItem(kButtonId, &wnd));
     EXPECT_TRUE(edit.preSubclassed);
     EXPECT_EQ(&edit, CWnd::FromHandle(hEdit)) << "the permanent object replaces the temporary one";
     EXPECT_FALSE(edit.SubclassWindow(hEdit)) << "bound twice";

@@ -72,6 +72,8 @@ public:
     /// Binds the object to an existing window and routes its messages through the map; the window's
     /// previous procedure handles what the map does not. FALSE when already bound.
     BOOL SubclassWindow(HWND hWnd);
+    /// SubclassWindow on the parent's child with the identifier; FALSE when it has none.
+    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     /// Gives the window its previous procedure back and unbinds it.
     HWND UnsubclassWindow();
 
