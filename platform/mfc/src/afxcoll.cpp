@@ -1,21 +1,10 @@
 // Run-time class information of the ready-made collections.
 #include "afxcoll.h"
 
+// Each collection's direct base is a template instantiation without run-time class information, so
+// its run-time class names CObject as the base.
 #define AFX_IMPLEMENT_COLLECTION(class_name, base)                                                           \
-    CRuntimeClass* PASCAL class_name::_GetBaseClass()                                                        \
-    {                                                                                                        \
-        return RUNTIME_CLASS(CObject);                                                                       \
-    }                                                                                                        \
-    const CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), 0xFFFF, nullptr,   \
-                                                         &class_name::_GetBaseClass};                        \
-    CRuntimeClass* PASCAL class_name::GetThisClass()                                                         \
-    {                                                                                                        \
-        return const_cast<CRuntimeClass*>(&class_name::class##class_name);                                   \
-    }                                                                                                        \
-    CRuntimeClass* class_name::GetRuntimeClass() const                                                       \
-    {                                                                                                        \
-        return const_cast<CRuntimeClass*>(&class_name::class##class_name);                                   \
-    }                                                                                                        \
+    IMPLEMENT_DYNAMIC(class_name, CObject)                                                                   \
     class_name::~class_name() = default;
 
 AFX_IMPLEMENT_COLLECTION(CStringArray, AfxStringArrayBase)

@@ -103,20 +103,6 @@ void CToolTipCtrl::UpdateTipText(UINT nIDText, CWnd* pWnd, UINT_PTR nIDTool)
     UpdateTipText(text, pWnd, nIDTool);
 }
 
-void CToolTipCtrl::SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, LPCRECT lpRect)
-{
-    TOOLINFO ti{};
-    FillInToolInfo(ti, pWnd, nIDTool);
-    ti.rect = *lpRect;
-    SendMessage(TTM_NEWTOOLRECT, 0, reinterpret_cast<LPARAM>(&ti));
-}
-
-BOOL CToolTipCtrl::GetToolInfo(TOOLINFO& ToolInfo, CWnd* pWnd, UINT_PTR nIDTool) const
-{
-    FillInToolInfo(ToolInfo, pWnd, nIDTool);
-    return static_cast<BOOL>(SendMessage(TTM_GETTOOLINFO, 0, reinterpret_cast<LPARAM>(&ToolInfo)));
-}
-
 // --- CTabCtrl
 
 BOOL CTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -140,17 +126,6 @@ LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem, int nImage)
     item.pszText = const_cast<LPTSTR>(lpszItem);
     item.iImage = nImage;
     return InsertItem(nItem, &item);
-}
-
-CImageList* CTabCtrl::SetImageList(CImageList* pImageList)
-{
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-        SendMessage(TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(pImageList->GetSafeHandle()))));
-}
-
-CImageList* CTabCtrl::GetImageList() const
-{
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(TCM_GETIMAGELIST)));
 }
 
 void CTabCtrl::DrawItem(LPDRAWITEMSTRUCT) {}
@@ -216,15 +191,6 @@ CString CTreeCtrl::GetItemText(HTREEITEM hItem) const
     }
 }
 
-BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCTSTR lpszItem)
-{
-    TVITEM item{};
-    item.mask = TVIF_TEXT;
-    item.hItem = hItem;
-    item.pszText = const_cast<LPTSTR>(lpszItem);
-    return SetItem(&item);
-}
-
 DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const
 {
     TVITEM item{};
@@ -239,16 +205,6 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData)
     item.mask = TVIF_PARAM;
     item.hItem = hItem;
     item.lParam = static_cast<LPARAM>(dwData);
-    return SetItem(&item);
-}
-
-BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
-{
-    TVITEM item{};
-    item.mask = TVIF_STATE;
-    item.hItem = hItem;
-    item.state = nState;
-    item.stateMask = nStateMask;
     return SetItem(&item);
 }
 
@@ -289,28 +245,6 @@ HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const
     if (pFlags != nullptr)
         *pFlags = info.flags;
     return hItem;
-}
-
-CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
-{
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(
-        TVM_SETIMAGELIST, nImageListType, reinterpret_cast<LPARAM>(pImageList->GetSafeHandle()))));
-}
-
-CImageList* CTreeCtrl::GetImageList(int nImageList) const
-{
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, nImageList)));
-}
-
-CEdit* CTreeCtrl::EditLabel(HTREEITEM hItem)
-{
-    return static_cast<CEdit*>(CWnd::FromHandle(
-        reinterpret_cast<HWND>(SendMessage(TVM_EDITLABEL, 0, reinterpret_cast<LPARAM>(hItem)))));
-}
-
-CEdit* CTreeCtrl::GetEditControl() const
-{
-    return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL))));
 }
 
 // --- CListCtrl

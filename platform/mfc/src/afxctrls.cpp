@@ -6,7 +6,6 @@ IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
-IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 
 namespace
@@ -84,37 +83,9 @@ BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
     return CWnd::Create(WC_EDIT, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
-int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const
-{
-    // The message reads the buffer's size from its first character.
-    if (lpszBuffer == nullptr || nMaxLength <= 0)
-        return 0;
-    *reinterpret_cast<WORD*>(lpszBuffer) = static_cast<WORD>(std::min(nMaxLength, 0xFFFF));
-    return static_cast<int>(SendMessage(EM_GETLINE, nIndex, reinterpret_cast<LPARAM>(lpszBuffer)));
-}
-
 BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return CWnd::Create(WC_LISTBOX, nullptr, dwStyle, rect, pParentWnd, nID);
-}
-
-void CListBox::GetText(int nIndex, CString& rString) const
-{
-    const int length = GetTextLen(nIndex);
-    if (length == LB_ERR)
-    {
-        rString.Empty();
-        return;
-    }
-    GetText(nIndex, rString.GetBuffer(length + 1));
-    rString.ReleaseBuffer(length);
-}
-
-UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const
-{
-    const DWORD result = static_cast<DWORD>(SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(pt.x, pt.y)));
-    bOutside = HIWORD(result);
-    return LOWORD(result);
 }
 
 void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
@@ -129,44 +100,7 @@ BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     return ChildNotify(*this, message, wParam, lParam, pResult);
 }
 
-BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
-{
-    return CWnd::Create(WC_COMBOBOX, nullptr, dwStyle, rect, pParentWnd, nID);
-}
-
-void CComboBox::GetLBText(int nIndex, CString& rString) const
-{
-    const int length = GetLBTextLen(nIndex);
-    if (length == CB_ERR)
-    {
-        rString.Empty();
-        return;
-    }
-    GetLBText(nIndex, rString.GetBuffer(length + 1));
-    rString.ReleaseBuffer(length);
-}
-
-void CComboBox::DrawItem(LPDRAWITEMSTRUCT) {}
-void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
-int CComboBox::CompareItem(LPCOMPAREITEMSTRUCT)
-{
-    return 0;
-}
-void CComboBox::DeleteItem(LPDELETEITEMSTRUCT) {}
-BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    return ChildNotify(*this, message, wParam, lParam, pResult);
-}
-
 BOOL CScrollBar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return CWnd::Create(WC_SCROLLBAR, nullptr, dwStyle, rect, pParentWnd, nID);
-}
-
-int CScrollBar::GetScrollLimit()
-{
-    SCROLLINFO info{};
-    if (!GetScrollInfo(&info, SIF_RANGE | SIF_PAGE))
-        return 0;
-    return std::max<int>(info.nMin, info.nMax - std::max<int>(static_cast<int>(info.nPage) - 1, 0));
 }

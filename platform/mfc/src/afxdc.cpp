@@ -19,8 +19,8 @@ CDC* PASCAL CDC::FromHandle(HDC hDC)
 
 void PASCAL CDC::DeleteTempMap()
 {
-    if (AfxImpl::State().tempMapLock == 0)
-        AfxImpl::State().dcs.DeleteTemp();
+    AfxImpl::ThreadState& state = AfxImpl::State();
+    state.DeleteTempUnlessLocked(state.dcs);
 }
 
 BOOL CDC::Attach(HDC hDC)
@@ -121,21 +121,9 @@ COLORREF CDC::SetTextColor(COLORREF value)
 {
     KQ_DC_SET(SetTextColor);
 }
-UINT CDC::SetTextAlign(UINT value)
-{
-    KQ_DC_SET(SetTextAlign);
-}
 int CDC::SetROP2(int value)
 {
     KQ_DC_SET(SetROP2);
-}
-int CDC::SetStretchBltMode(int value)
-{
-    KQ_DC_SET(SetStretchBltMode);
-}
-int CDC::SetPolyFillMode(int value)
-{
-    KQ_DC_SET(SetPolyFillMode);
 }
 int CDC::SetMapMode(int value)
 {
@@ -157,11 +145,6 @@ template <class Point, class Call> Point SetBoth(HDC output, HDC attribute, int 
 }
 } // namespace
 
-CPoint CDC::SetBrushOrg(int x, int y)
-{
-    return SetBoth<POINT>(m_hDC, m_hAttribDC, x, y,
-                          [](HDC dc, int px, int py, POINT* p) { ::SetBrushOrgEx(dc, px, py, p); });
-}
 CPoint CDC::SetViewportOrg(int x, int y)
 {
     return SetBoth<POINT>(m_hDC, m_hAttribDC, x, y,
@@ -239,46 +222,42 @@ void CDC::LPtoDP(LPSIZE lpSize) const
     ConvertSize(m_hAttribDC, lpSize, ::LPtoDP);
 }
 
+namespace
+{
+/// Applies a clipping call to the output DC and to a separate attribute DC; the result is the
+/// attribute DC's (the output DC's when there is no other).
+template <class Call> int ClipBoth(HDC output, HDC attribute, Call call)
+{
+    int result = ERROR;
+    if (output != attribute)
+        result = call(output);
+    if (attribute != nullptr)
+        result = call(attribute);
+    return result;
+}
+} // namespace
+
 int CDC::SelectClipRgn(CRgn* pRgn)
 {
     HRGN region = static_cast<HRGN>(pRgn->GetSafeHandle());
-    int result = ERROR;
-    if (m_hDC != m_hAttribDC)
-        result = ::SelectClipRgn(m_hDC, region);
-    if (m_hAttribDC != nullptr)
-        result = ::SelectClipRgn(m_hAttribDC, region);
-    return result;
+    return ClipBoth(m_hDC, m_hAttribDC, [region](HDC dc) { return ::SelectClipRgn(dc, region); });
 }
 
 int CDC::SelectClipRgn(CRgn* pRgn, int nMode)
 {
     HRGN region = static_cast<HRGN>(pRgn->GetSafeHandle());
-    int result = ERROR;
-    if (m_hDC != m_hAttribDC)
-        result = ::ExtSelectClipRgn(m_hDC, region, nMode);
-    if (m_hAttribDC != nullptr)
-        result = ::ExtSelectClipRgn(m_hAttribDC, region, nMode);
-    return result;
+    return ClipBoth(m_hDC, m_hAttribDC,
+                    [region, nMode](HDC dc) { return ::ExtSelectClipRgn(dc, region, nMode); });
 }
 
 int CDC::IntersectClipRect(int x1, int y1, int x2, int y2)
 {
-    int result = ERROR;
-    if (m_hDC != m_hAttribDC)
-        result = ::IntersectClipRect(m_hDC, x1, y1, x2, y2);
-    if (m_hAttribDC != nullptr)
-        result = ::IntersectClipRect(m_hAttribDC, x1, y1, x2, y2);
-    return result;
+    return ClipBoth(m_hDC, m_hAttribDC, [=](HDC dc) { return ::IntersectClipRect(dc, x1, y1, x2, y2); });
 }
 
 int CDC::ExcludeClipRect(int x1, int y1, int x2, int y2)
 {
-    int result = ERROR;
-    if (m_hDC != m_hAttribDC)
-        result = ::ExcludeClipRect(m_hDC, x1, y1, x2, y2);
-    if (m_hAttribDC != nullptr)
-        result = ::ExcludeClipRect(m_hAttribDC, x1, y1, x2, y2);
-    return result;
+    return ClipBoth(m_hDC, m_hAttribDC, [=](HDC dc) { return ::ExcludeClipRect(dc, x1, y1, x2, y2); });
 }
 
 CPoint CDC::MoveTo(int x, int y)
@@ -296,13 +275,6 @@ BOOL CDC::LineTo(int x, int y)
     if (m_hAttribDC != nullptr && m_hDC != m_hAttribDC)
         ::MoveToEx(m_hAttribDC, x, y, nullptr);
     return ::LineTo(m_hDC, x, y);
-}
-
-CPoint CDC::GetCurrentPosition() const
-{
-    POINT point{};
-    ::GetCurrentPositionEx(m_hAttribDC, &point);
-    return point;
 }
 
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
@@ -339,21 +311,6 @@ CSize CDC::GetTextExtent(LPCTSTR lpszString, int nCount) const
     SIZE size{0, 0};
     ::GetTextExtentPoint32(m_hAttribDC, lpszString, nCount, &size);
     return size;
-}
-
-CSize CDC::GetOutputTextExtent(LPCTSTR lpszString, int nCount) const
-{
-    SIZE size{0, 0};
-    ::GetTextExtentPoint32(m_hDC, lpszString, nCount, &size);
-    return size;
-}
-
-int CDC::GetTextFace(CString& rString) const
-{
-    const int length = ::GetTextFace(m_hAttribDC, 0, nullptr);
-    const int copied = ::GetTextFace(m_hAttribDC, length, rString.GetBuffer(length));
-    rString.ReleaseBuffer();
-    return copied;
 }
 
 // --- scoped DCs

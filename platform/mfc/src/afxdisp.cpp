@@ -1,24 +1,14 @@
-// Variants, the OLE exceptions and the dispatch driver.
+// The dispatch driver: calls on an automation object by dispatch identifier.
 #include "afxdisp.h"
+#include "afxdispimpl.h"
 #include <cstdarg>
 #include <cstring>
 #include <vector>
-
-IMPLEMENT_DYNAMIC(COleException, CException)
-IMPLEMENT_DYNAMIC(COleDispatchException, CException)
 
 namespace
 {
 // The flag of an argument-type byte that marks a pointer to a value of that type.
 constexpr BYTE kByRefFlag = 0x40;
-
-// Copies a variant into an empty one; a failure (a string that cannot be copied) throws.
-void CopyInto(VARIANT& target, const VARIANT& source)
-{
-    const HRESULT hr = VariantCopy(&target, const_cast<VARIANT*>(&source));
-    if (FAILED(hr))
-        AfxThrowOleException(hr);
-}
 
 // A new BSTR copy of text; null text gives a null BSTR, which stands for the empty string.
 BSTR AllocString(LPCOLESTR text)
@@ -102,7 +92,7 @@ private:
             arg.boolVal = va_arg(argList, BOOL) ? VARIANT_TRUE : VARIANT_FALSE;
             break;
         case VT_VARIANT:
-            CopyInto(arg, *va_arg(argList, const VARIANT*));
+            AfxImpl::CopyVariant(arg, *va_arg(argList, const VARIANT*));
             return;
         case VT_I1:
             arg.cVal = static_cast<CHAR>(va_arg(argList, int));
@@ -233,186 +223,6 @@ void StoreResult(VARIANT& result, VARTYPE vtRet, void* pvRet)
     VariantClear(&result);
 }
 } // namespace
-
-// ---- COleVariant ----
-
-COleVariant::COleVariant()
-{
-    VariantInit(this);
-}
-
-COleVariant::COleVariant(const VARIANT& varSrc)
-{
-    VariantInit(this);
-    CopyInto(*this, varSrc);
-}
-
-COleVariant::COleVariant(LPCVARIANT pSrc)
-{
-    VariantInit(this);
-    if (pSrc != nullptr)
-        CopyInto(*this, *pSrc);
-}
-
-COleVariant::COleVariant(const COleVariant& varSrc) : COleVariant(static_cast<const VARIANT&>(varSrc)) {}
-
-COleVariant::COleVariant(LPCTSTR lpszSrc)
-{
-    VariantInit(this);
-    *this = lpszSrc;
-}
-
-COleVariant::COleVariant(const CString& strSrc) : COleVariant(strSrc.GetString()) {}
-
-COleVariant::COleVariant(short nSrc, VARTYPE vtSrc)
-{
-    VariantInit(this);
-    if (vtSrc == VT_BOOL)
-        boolVal = nSrc != 0 ? VARIANT_TRUE : VARIANT_FALSE;
-    else
-        iVal = nSrc;
-    vt = vtSrc == VT_BOOL ? VT_BOOL : VT_I2;
-}
-
-COleVariant::COleVariant(long lSrc, VARTYPE vtSrc)
-{
-    VariantInit(this);
-    if (vtSrc == VT_BOOL)
-        boolVal = lSrc != 0 ? VARIANT_TRUE : VARIANT_FALSE;
-    else if (vtSrc == VT_ERROR)
-        scode = lSrc;
-    else
-        lVal = lSrc;
-    vt = (vtSrc == VT_BOOL || vtSrc == VT_ERROR) ? vtSrc : static_cast<VARTYPE>(VT_I4);
-}
-
-COleVariant::COleVariant(double dblSrc)
-{
-    VariantInit(this);
-    vt = VT_R8;
-    dblVal = dblSrc;
-}
-
-COleVariant::~COleVariant()
-{
-    VariantClear(this);
-}
-
-COleVariant& COleVariant::operator=(const VARIANT& varSrc)
-{
-    if (&varSrc != this)
-    {
-        Clear();
-        CopyInto(*this, varSrc);
-    }
-    return *this;
-}
-
-COleVariant& COleVariant::operator=(const COleVariant& varSrc)
-{
-    return *this = static_cast<const VARIANT&>(varSrc);
-}
-
-COleVariant& COleVariant::operator=(LPCTSTR lpszSrc)
-{
-    // Allocate before clearing, so that a failure leaves the old value in place.
-    BSTR copy = SysAllocString(lpszSrc != nullptr ? lpszSrc : L"");
-    if (copy == nullptr)
-        AfxThrowMemoryException();
-    Clear();
-    vt = VT_BSTR;
-    bstrVal = copy;
-    return *this;
-}
-
-void COleVariant::Clear()
-{
-    VariantClear(this);
-}
-
-void COleVariant::ChangeType(VARTYPE vartype, LPVARIANT pSrc)
-{
-    if (pSrc == nullptr)
-        pSrc = this;
-    if (pSrc == this && vt == vartype)
-        return;
-    const HRESULT hr = VariantChangeType(this, pSrc, 0, vartype);
-    if (FAILED(hr))
-        AfxThrowOleException(hr);
-}
-
-void COleVariant::Attach(VARIANT& varSrc)
-{
-    Clear();
-    *static_cast<VARIANT*>(this) = varSrc;
-    VariantInit(&varSrc);
-}
-
-VARIANT COleVariant::Detach()
-{
-    VARIANT contents = *this;
-    VariantInit(this);
-    return contents;
-}
-
-// ---- exceptions ----
-
-COleException::COleException() : m_sc(S_OK) {}
-
-COleException::COleException(SCODE sc) : m_sc(sc) {}
-
-COleException::~COleException() = default;
-
-BOOL COleException::GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT helpContext)
-{
-    if (helpContext != nullptr)
-        *helpContext = 0;
-    if (buffer == nullptr || maxChars == 0)
-        return FALSE;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                        static_cast<DWORD>(m_sc), 0, buffer, maxChars, nullptr);
-    if (length == 0)
-    {
-        CString code;
-        code.Format(L"OLE error 0x%08lX", static_cast<unsigned long>(m_sc));
-        lstrcpynW(buffer, code.GetString(), static_cast<int>(maxChars));
-        return TRUE;
-    }
-    // The system's text ends in a line break, which a message box does not want.
-    for (DWORD end = length; end > 0 && (buffer[end - 1] == L'\r' || buffer[end - 1] == L'\n'); --end)
-        buffer[end - 1] = L'\0';
-    return TRUE;
-}
-
-COleDispatchException::COleDispatchException(LPCTSTR lpszDescription, UINT nHelpID, WORD wCode)
-    : m_wCode(wCode), m_scError(0), m_strDescription(lpszDescription != nullptr ? lpszDescription : L""),
-      m_dwHelpContext(nHelpID)
-{
-}
-
-COleDispatchException::~COleDispatchException() = default;
-
-BOOL COleDispatchException::GetErrorMessage(LPTSTR buffer, UINT maxChars, PUINT helpContext)
-{
-    if (helpContext != nullptr)
-        *helpContext = m_dwHelpContext;
-    if (buffer == nullptr || maxChars == 0)
-        return FALSE;
-    lstrcpynW(buffer, m_strDescription.GetString(), static_cast<int>(maxChars));
-    return !m_strDescription.IsEmpty();
-}
-
-void AFXAPI AfxThrowOleException(SCODE sc)
-{
-    throw new COleException(sc);
-}
-
-void AFXAPI AfxThrowOleDispatchException(WORD wCode, LPCTSTR lpszDescription, UINT nHelpID)
-{
-    throw new COleDispatchException(lpszDescription, nHelpID, wCode);
-}
-
-// ---- COleDispatchDriver ----
 
 COleDispatchDriver::COleDispatchDriver() : m_lpDispatch(nullptr), m_bAutoRelease(TRUE) {}
 

@@ -90,6 +90,18 @@ BYTE AttributeBits(DWORD attributes)
     // The CFile::Attribute bits are the low bits of the system's attributes.
     return static_cast<BYTE>(attributes & 0x3F);
 }
+
+/// The times, size and attributes of a status from what the system reports of a file: by handle or
+/// by name, the records share these fields.
+template <class FileInfo> void FillStatus(CFileStatus& status, const FileInfo& info)
+{
+    status.m_ctime = CTime(info.ftCreationTime);
+    status.m_atime = CTime(info.ftLastAccessTime);
+    status.m_mtime = CTime(info.ftLastWriteTime);
+    status.m_size = (static_cast<ULONGLONG>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    status.m_attribute = AttributeBits(info.dwFileAttributes);
+    status._m_padding = 0;
+}
 } // namespace
 
 CFile::CFile() : m_hFile(hFileNull), m_bCloseOnDelete(FALSE) {}
@@ -310,12 +322,7 @@ BOOL CFile::GetStatus(CFileStatus& status) const
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(m_hFile, &info))
         return FALSE;
-    status.m_ctime = CTime(info.ftCreationTime);
-    status.m_atime = CTime(info.ftLastAccessTime);
-    status.m_mtime = CTime(info.ftLastWriteTime);
-    status.m_size = (static_cast<ULONGLONG>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    status.m_attribute = AttributeBits(info.dwFileAttributes);
-    status._m_padding = 0;
+    FillStatus(status, info);
     lstrcpynW(status.m_szFullName, m_strFileName, _MAX_PATH);
     return TRUE;
 }
@@ -332,12 +339,7 @@ BOOL PASCAL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status)
         return FALSE;
     }
     lstrcpynW(status.m_szFullName, full, _MAX_PATH);
-    status.m_ctime = CTime(data.ftCreationTime);
-    status.m_atime = CTime(data.ftLastAccessTime);
-    status.m_mtime = CTime(data.ftLastWriteTime);
-    status.m_size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    status.m_attribute = AttributeBits(data.dwFileAttributes);
-    status._m_padding = 0;
+    FillStatus(status, data);
     return TRUE;
 }
 

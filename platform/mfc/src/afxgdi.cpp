@@ -46,27 +46,18 @@ CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject)
 
 void PASCAL CGdiObject::DeleteTempMap()
 {
-    if (AfxImpl::State().tempMapLock == 0)
-        AfxImpl::State().gdiObjects.DeleteTemp();
+    AfxImpl::ThreadState& state = AfxImpl::State();
+    state.DeleteTempUnlessLocked(state.gdiObjects);
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {
-    if (hObject == nullptr || m_hObject != nullptr)
-        return FALSE;
-    AfxImpl::ThreadState& state = AfxImpl::State();
-    state.gdiObjects.SetPermanent(hObject, this);
-    m_hObject = hObject;
-    return TRUE;
+    return AfxImpl::State().gdiObjects.Bind(this, m_hObject, hObject);
 }
 
 HGDIOBJ CGdiObject::Detach()
 {
-    HGDIOBJ hObject = m_hObject;
-    if (hObject != nullptr && AfxImpl::State().gdiObjects.LookupPermanent(hObject) == this)
-        AfxImpl::State().gdiObjects.RemovePermanent(hObject);
-    m_hObject = nullptr;
-    return hObject;
+    return AfxImpl::State().gdiObjects.Unbind(this, m_hObject);
 }
 
 BOOL CGdiObject::DeleteObject()
@@ -77,11 +68,6 @@ BOOL CGdiObject::DeleteObject()
     if (IsStockObject(hObject) || IsSysColorBrush(hObject))
         return TRUE;
     return ::DeleteObject(hObject);
-}
-
-BOOL CBrush::CreateSysColorBrush(int nIndex)
-{
-    return Attach(::GetSysColorBrush(nIndex));
 }
 
 BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
@@ -125,11 +111,6 @@ BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName)
     return Attach(::LoadBitmap(instance, lpszResourceName));
 }
 
-BOOL CBitmap::LoadOEMBitmap(UINT nIDBitmap)
-{
-    return Attach(::LoadBitmap(nullptr, MAKEINTRESOURCE(nIDBitmap)));
-}
-
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
 {
     HDC hDC = pDC != nullptr ? pDC->m_hDC : ::GetDC(nullptr);
@@ -137,11 +118,4 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
     if (pDC == nullptr)
         ::ReleaseDC(nullptr, hDC);
     return result;
-}
-
-CSize CBitmap::GetBitmapDimension() const
-{
-    SIZE size{0, 0};
-    ::GetBitmapDimensionEx(static_cast<HBITMAP>(m_hObject), &size);
-    return size;
 }

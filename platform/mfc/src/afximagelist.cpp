@@ -20,27 +20,18 @@ CImageList* PASCAL CImageList::FromHandlePermanent(HIMAGELIST hImageList)
 
 void PASCAL CImageList::DeleteTempMap()
 {
-    if (AfxImpl::State().tempMapLock == 0)
-        AfxImpl::State().imageLists.DeleteTemp();
+    AfxImpl::ThreadState& state = AfxImpl::State();
+    state.DeleteTempUnlessLocked(state.imageLists);
 }
 
 BOOL CImageList::Attach(HIMAGELIST hImageList)
 {
-    if (hImageList == nullptr || m_hImageList != nullptr)
-        return FALSE;
-    AfxImpl::ThreadState& state = AfxImpl::State();
-    state.imageLists.SetPermanent(hImageList, this);
-    m_hImageList = hImageList;
-    return TRUE;
+    return AfxImpl::State().imageLists.Bind(this, m_hImageList, hImageList);
 }
 
 HIMAGELIST CImageList::Detach()
 {
-    HIMAGELIST hImageList = m_hImageList;
-    if (hImageList != nullptr && FromHandlePermanent(hImageList) == this)
-        AfxImpl::State().imageLists.RemovePermanent(hImageList);
-    m_hImageList = nullptr;
-    return hImageList;
+    return AfxImpl::State().imageLists.Unbind(this, m_hImageList);
 }
 
 BOOL CImageList::DeleteImageList()

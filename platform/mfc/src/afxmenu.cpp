@@ -20,27 +20,18 @@ CMenu* PASCAL CMenu::FromHandlePermanent(HMENU hMenu)
 
 void PASCAL CMenu::DeleteTempMap()
 {
-    if (AfxImpl::State().tempMapLock == 0)
-        AfxImpl::State().menus.DeleteTemp();
+    AfxImpl::ThreadState& state = AfxImpl::State();
+    state.DeleteTempUnlessLocked(state.menus);
 }
 
 BOOL CMenu::Attach(HMENU hMenu)
 {
-    if (hMenu == nullptr || m_hMenu != nullptr)
-        return FALSE;
-    AfxImpl::ThreadState& state = AfxImpl::State();
-    state.menus.SetPermanent(hMenu, this);
-    m_hMenu = hMenu;
-    return TRUE;
+    return AfxImpl::State().menus.Bind(this, m_hMenu, hMenu);
 }
 
 HMENU CMenu::Detach()
 {
-    HMENU hMenu = m_hMenu;
-    if (hMenu != nullptr && FromHandlePermanent(hMenu) == this)
-        AfxImpl::State().menus.RemovePermanent(hMenu);
-    m_hMenu = nullptr;
-    return hMenu;
+    return AfxImpl::State().menus.Unbind(this, m_hMenu);
 }
 
 BOOL CMenu::LoadMenu(LPCTSTR lpszResourceName)
@@ -60,14 +51,6 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const CBitmap* pBmp)
 {
     return ::AppendMenu(m_hMenu, nFlags | MF_BITMAP, nIDNewItem,
                         reinterpret_cast<LPCTSTR>(pBmp->GetSafeHandle()));
-}
-
-BOOL CMenu::SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked,
-                               const CBitmap* pBmpChecked)
-{
-    return ::SetMenuItemBitmaps(m_hMenu, nPosition, nFlags,
-                                static_cast<HBITMAP>(pBmpUnchecked->GetSafeHandle()),
-                                static_cast<HBITMAP>(pBmpChecked->GetSafeHandle()));
 }
 
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
@@ -106,12 +89,6 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect
 {
     TrackingScope scope(m_hMenu);
     return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->GetSafeHwnd(), lpRect);
-}
-
-BOOL CMenu::TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm)
-{
-    TrackingScope scope(m_hMenu);
-    return ::TrackPopupMenuEx(m_hMenu, fuFlags, x, y, pWnd->GetSafeHwnd(), lptpm);
 }
 
 void CMenu::DrawItem(LPDRAWITEMSTRUCT) {}

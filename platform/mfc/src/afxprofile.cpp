@@ -66,7 +66,8 @@ BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue
 
 CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
 {
-    const CString fallback = lpszDefault != nullptr ? CString(lpszDefault) : CString();
+    // Not const, so that returning it moves rather than copies.
+    CString fallback = lpszDefault != nullptr ? CString(lpszDefault) : CString();
     if (m_pszRegistryKey == nullptr)
     {
         // Grow the buffer until the value fits (the system cuts it silently).

@@ -43,27 +43,3 @@ CString CRichEditCtrl::GetSelText() const
     text.ReleaseBuffer(std::min(copied, length));
     return text;
 }
-
-BOOL CRichEditCtrl::SetDefaultCharFormat(CHARFORMAT& cf)
-{
-    cf.cbSize = sizeof(cf);
-    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf)));
-}
-
-BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT& cf)
-{
-    cf.cbSize = sizeof(cf);
-    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf)));
-}
-
-DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& cf) const
-{
-    cf.cbSize = sizeof(cf);
-    return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf)));
-}
-
-BOOL CRichEditCtrl::SetParaFormat(PARAFORMAT& pf)
-{
-    pf.cbSize = sizeof(pf);
-    return static_cast<BOOL>(SendMessage(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf)));
-}

@@ -48,6 +48,26 @@ public:
         return object;
     }
     void SetPermanent(Handle h, Object* object) { m_permanent[h] = object; }
+    /// Binds object to handle as its permanent owner and stores the handle in the object's slot;
+    /// FALSE, binding nothing, for a null handle or an object that already holds one.
+    BOOL Bind(Object* object, Handle& slot, Handle handle)
+    {
+        if (handle == nullptr || slot != nullptr)
+            return FALSE;
+        SetPermanent(handle, object);
+        slot = handle;
+        return TRUE;
+    }
+    /// Empties the object's slot and returns the handle, unbinding it when the object is its
+    /// permanent owner (a temporary object owns no binding).
+    Handle Unbind(const Object* object, Handle& slot)
+    {
+        const Handle handle = slot;
+        if (handle != nullptr && LookupPermanent(handle) == object)
+            RemovePermanent(handle);
+        slot = nullptr;
+        return handle;
+    }
     /// Forgets the permanent object of the handle. A temporary object for the same handle stays
     /// until DeleteTemp, since callers may still hold it.
     void RemovePermanent(Handle h) { m_permanent.erase(h); }
@@ -90,6 +110,12 @@ struct ThreadState
     HMENU trackingMenu = nullptr; ///< the popup shown by TrackPopupMenu (for owner-drawn items)
 
     void DeleteTempMaps();
+    /// Deletes one map's temporary objects unless the temporary maps are locked.
+    template <class Map> void DeleteTempUnlessLocked(Map& map)
+    {
+        if (tempMapLock == 0)
+            map.DeleteTemp();
+    }
 };
 
 /// This thread's state, made on first use.

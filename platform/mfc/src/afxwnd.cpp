@@ -42,8 +42,8 @@ CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd)
 
 void PASCAL CWnd::DeleteTempMap()
 {
-    if (AfxImpl::State().tempMapLock == 0)
-        AfxImpl::State().windows.DeleteTemp();
+    AfxImpl::ThreadState& state = AfxImpl::State();
+    state.DeleteTempUnlessLocked(state.windows);
 }
 
 BOOL CWnd::Attach(HWND hWndNew)
@@ -351,23 +351,6 @@ BOOL PASCAL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
             break;
     }
     return FALSE;
-}
-
-void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
-{
-    CCmdUI state;
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
-         hWndChild = ::GetNextWindow(hWndChild, GW_HWNDNEXT))
-    {
-        state.m_nID = static_cast<UINT>(::GetDlgCtrlID(hWndChild));
-        state.m_pOther = FromHandle(hWndChild);
-        // Identifiers of static texts and the like (0xFFFF) stand for no command.
-        if (state.m_nID == 0 || state.m_nID == 0xFFFF)
-            continue;
-        const BOOL noHandlerDisable =
-            bDisableIfNoHndler && (state.m_pOther->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON) != 0;
-        state.DoUpdate(pTarget, noHandlerDisable);
-    }
 }
 
 // --- default handlers of CWnd's own map

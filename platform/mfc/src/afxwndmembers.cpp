@@ -63,49 +63,6 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     return ::SetWindowPos(m_hWnd, after, x, y, cx, cy, nFlags);
 }
 
-void CWnd::CenterWindow(CWnd* pAlternateOwner)
-{
-    const bool child = (GetStyle() & WS_CHILD) != 0;
-    HWND hWndCenter = pAlternateOwner->GetSafeHwnd();
-    if (hWndCenter == nullptr)
-        hWndCenter = child ? ::GetParent(m_hWnd) : ::GetWindow(m_hWnd, GW_OWNER);
-    CRect window;
-    GetWindowRect(&window);
-    CRect area;
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    ::GetMonitorInfo(
-        ::MonitorFromWindow(hWndCenter != nullptr ? hWndCenter : m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor);
-    CRect bounds = child ? CRect() : CRect(monitor.rcWork);
-    if (child)
-        ::GetClientRect(::GetParent(m_hWnd), &bounds);
-    if (hWndCenter != nullptr && (child || ::IsWindowVisible(hWndCenter)) && !::IsIconic(hWndCenter))
-    {
-        ::GetWindowRect(hWndCenter, &area);
-        if (child)
-            ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<LPPOINT>(&area), 2);
-    }
-    else
-    {
-        area = bounds;
-    }
-    const CPoint centre = area.CenterPoint();
-    CRect placed(CPoint(centre.x - window.Width() / 2, centre.y - window.Height() / 2), window.Size());
-    // Keep a top-level window on its monitor's work area.
-    if (!child)
-    {
-        if (placed.right > bounds.right)
-            placed.OffsetRect(bounds.right - placed.right, 0);
-        if (placed.bottom > bounds.bottom)
-            placed.OffsetRect(0, bounds.bottom - placed.bottom);
-        if (placed.left < bounds.left)
-            placed.OffsetRect(bounds.left - placed.left, 0);
-        if (placed.top < bounds.top)
-            placed.OffsetRect(0, bounds.top - placed.top);
-    }
-    SetWindowPos(nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void CWnd::GetWindowText(CString& rString) const
 {
     const int length = ::GetWindowTextLength(m_hWnd);
@@ -133,64 +90,6 @@ CFont* CWnd::GetFont() const
     return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
 }
 
-CWnd* CWnd::GetTopLevelParent() const
-{
-    if (m_hWnd == nullptr)
-        return nullptr;
-    HWND hWnd = m_hWnd;
-    while ((::GetWindowLongPtr(hWnd, GWL_STYLE) & WS_CHILD) != 0)
-    {
-        HWND parent = ::GetParent(hWnd);
-        if (parent == nullptr)
-            break;
-        hWnd = parent;
-    }
-    return FromHandle(hWnd);
-}
-
-void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
-{
-    for (HWND child = ::GetTopWindow(m_hWnd); child != nullptr; child = ::GetNextWindow(child, GW_HWNDNEXT))
-    {
-        if (!bOnlyPerm)
-        {
-            ::SendMessage(child, message, wParam, lParam);
-        }
-        else if (CWnd* wnd = FromHandlePermanent(child))
-        {
-            // Straight to the object's procedure, as a permanent window would receive it.
-            AfxCallWndProc(wnd, child, message, wParam, lParam);
-        }
-        if (bDeep && ::GetTopWindow(child) != nullptr)
-            FromHandle(child)->SendMessageToDescendants(message, wParam, lParam, bDeep, bOnlyPerm);
-    }
-}
-
-CMenu* CWnd::GetMenu() const
-{
-    return CMenu::FromHandle(::GetMenu(m_hWnd));
-}
-
-BOOL CWnd::SetMenu(CMenu* pMenu)
-{
-    return ::SetMenu(m_hWnd, pMenu->GetSafeHmenu());
-}
-
-CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
-{
-    return CMenu::FromHandle(::GetSystemMenu(m_hWnd, bRevert));
-}
-
-int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
-{
-    if (lpszCaption == nullptr)
-    {
-        CWinApp* app = AfxGetApp();
-        lpszCaption = app != nullptr ? app->m_pszAppName : L"";
-    }
-    return ::MessageBox(m_hWnd, lpszText, lpszCaption, nType);
-}
-
 CDC* CWnd::GetDC()
 {
     return CDC::FromHandle(::GetDC(m_hWnd));
@@ -204,11 +103,6 @@ CDC* CWnd::GetWindowDC()
 int CWnd::ReleaseDC(CDC* pDC)
 {
     return ::ReleaseDC(m_hWnd, pDC->GetSafeHdc());
-}
-
-CDC* CWnd::BeginPaint(LPPAINTSTRUCT lpPaint)
-{
-    return CDC::FromHandle(::BeginPaint(m_hWnd, lpPaint));
 }
 
 BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask)

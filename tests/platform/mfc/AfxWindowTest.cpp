@@ -207,13 +207,24 @@ TEST(AfxWindow, CommandsAreRoutedByIdentifierRangeAndUpdateState)
     ASSERT_TRUE(second.Create(L"二", WS_CHILD | WS_VISIBLE | WS_DISABLED, CRect(0, 30, 50, 50), &wnd,
                               kCommandFirst + 1));
     ASSERT_TRUE(orphan.Create(L"三", WS_CHILD | WS_VISIBLE, CRect(0, 60, 50, 80), &wnd, kCommandLast + 5));
+    const auto updateAll = [&]
+    {
+        for (CWnd* control :
+             {static_cast<CWnd*>(&first), static_cast<CWnd*>(&second), static_cast<CWnd*>(&orphan)})
+        {
+            CCmdUI state;
+            state.m_nID = static_cast<UINT>(control->GetDlgCtrlID());
+            state.m_pOther = control;
+            state.DoUpdate(&wnd, TRUE);
+        }
+    };
     wnd.updateEnable = false;
-    wnd.UpdateDialogControls(&wnd, TRUE);
+    updateAll();
     EXPECT_FALSE(first.IsWindowEnabled());
     EXPECT_TRUE(second.IsWindowEnabled());
     EXPECT_FALSE(orphan.IsWindowEnabled());
     wnd.updateEnable = true;
-    wnd.UpdateDialogControls(&wnd, TRUE);
+    updateAll();
     EXPECT_TRUE(first.IsWindowEnabled());
     wnd.DestroyWindow();
 }
@@ -347,6 +358,7 @@ TEST(AfxWindow, SubclassingARealControlFiltersItsMessages)
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hEdit));
 
     CDigitFreeEdit edit;
+    EXPECT_FALSE(edit.SubclassDlgItem(kButtonId + 1, &wnd)) << "no such child";
     ASSERT_TRUE(edit.SubclassDlgItem(kButtonId, &wnd));
     EXPECT_TRUE(edit.preSubclassed);
     EXPECT_EQ(&edit, CWnd::FromHandle(hEdit)) << "the permanent object replaces the temporary one";
@@ -438,8 +450,12 @@ class CSelfScrollBar : public CScrollBar
 protected:
     afx_msg void HScroll(UINT nSBCode, UINT)
     {
-        if (nSBCode == SB_LINERIGHT)
-            SetScrollPos(GetScrollPos() + 1);
+        SCROLLINFO info{};
+        if (nSBCode == SB_LINERIGHT && GetScrollInfo(&info, SIF_POS))
+        {
+            ++info.nPos;
+            SetScrollInfo(&info);
+        }
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -493,9 +509,14 @@ TEST(AfxWindow, ColourAndScrollMessagesAreReflectedToTheControl)
 
     CSelfScrollBar bar;
     ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(10, 40, 210, 60), &wnd, 5));
-    bar.SetScrollRange(0, 10);
+    SCROLLINFO range{};
+    range.fMask = SIF_RANGE | SIF_POS;
+    range.nMax = 10;
+    bar.SetScrollInfo(&range);
     wnd.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), reinterpret_cast<LPARAM>(bar.m_hWnd));
-    EXPECT_EQ(1, bar.GetScrollPos());
+    SCROLLINFO moved{};
+    ASSERT_TRUE(bar.GetScrollInfo(&moved, SIF_POS));
+    EXPECT_EQ(1, moved.nPos);
     wnd.DestroyWindow();
 }
 

@@ -21,22 +21,10 @@ public:
     void DelTool(CWnd* pWnd, UINT_PTR nIDTool = 0);
     void UpdateTipText(LPCTSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool = 0);
     void UpdateTipText(UINT nIDText, CWnd* pWnd, UINT_PTR nIDTool = 0);
-    void SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, LPCRECT lpRect);
-    BOOL GetToolInfo(TOOLINFO& ToolInfo, CWnd* pWnd, UINT_PTR nIDTool = 0) const;
-    void SetToolInfo(LPTOOLINFO lpToolInfo)
-    {
-        SendMessage(TTM_SETTOOLINFO, 0, reinterpret_cast<LPARAM>(lpToolInfo));
-    }
     int GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
     void RelayEvent(LPMSG lpMsg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(lpMsg)); }
     void Activate(BOOL bActivate) { SendMessage(TTM_ACTIVATE, bActivate); }
-    void SetDelayTime(UINT nDelay) { SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, nDelay); }
-    void SetDelayTime(DWORD dwDuration, int iTime) { SendMessage(TTM_SETDELAYTIME, dwDuration, iTime); }
     int SetMaxTipWidth(int iWidth) { return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, iWidth)); }
-    void SetTipBkColor(COLORREF clr) { SendMessage(TTM_SETTIPBKCOLOR, clr); }
-    void SetTipTextColor(COLORREF clr) { SendMessage(TTM_SETTIPTEXTCOLOR, clr); }
-    void Pop() { SendMessage(TTM_POP); }
-    void Update() { SendMessage(TTM_UPDATE); }
 
 private:
     void FillInToolInfo(TOOLINFO& ti, CWnd* pWnd, UINT_PTR nIDTool) const;
@@ -55,21 +43,10 @@ public:
     }
     LONG InsertItem(int nItem, LPCTSTR lpszItem);
     LONG InsertItem(int nItem, LPCTSTR lpszItem, int nImage);
-    BOOL DeleteItem(int nItem) { return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, nItem)); }
     BOOL DeleteAllItems() { return static_cast<BOOL>(SendMessage(TCM_DELETEALLITEMS)); }
-    BOOL GetItem(int nItem, TCITEM* pTabCtrlItem) const
-    {
-        return static_cast<BOOL>(SendMessage(TCM_GETITEM, nItem, reinterpret_cast<LPARAM>(pTabCtrlItem)));
-    }
-    BOOL SetItem(int nItem, TCITEM* pTabCtrlItem)
-    {
-        return static_cast<BOOL>(SendMessage(TCM_SETITEM, nItem, reinterpret_cast<LPARAM>(pTabCtrlItem)));
-    }
     int GetItemCount() const { return static_cast<int>(SendMessage(TCM_GETITEMCOUNT)); }
     int GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCURSEL)); }
     int SetCurSel(int nItem) { return static_cast<int>(SendMessage(TCM_SETCURSEL, nItem)); }
-    void SetCurFocus(int nItem) { SendMessage(TCM_SETCURFOCUS, nItem); }
-    int GetCurFocus() const { return static_cast<int>(SendMessage(TCM_GETCURFOCUS)); }
     BOOL GetItemRect(int nItem, LPRECT lpRect) const
     {
         return static_cast<BOOL>(SendMessage(TCM_GETITEMRECT, nItem, reinterpret_cast<LPARAM>(lpRect)));
@@ -79,19 +56,6 @@ public:
     {
         SendMessage(TCM_ADJUSTRECT, bLarger, reinterpret_cast<LPARAM>(lpRect));
     }
-    CSize SetItemSize(CSize size)
-    {
-        return CSize(static_cast<DWORD>(SendMessage(TCM_SETITEMSIZE, 0, MAKELPARAM(size.cx, size.cy))));
-    }
-    void SetPadding(CSize size) { SendMessage(TCM_SETPADDING, 0, MAKELPARAM(size.cx, size.cy)); }
-    int GetRowCount() const { return static_cast<int>(SendMessage(TCM_GETROWCOUNT)); }
-    int HitTest(TCHITTESTINFO* pHitTestInfo) const
-    {
-        return static_cast<int>(SendMessage(TCM_HITTEST, 0, reinterpret_cast<LPARAM>(pHitTestInfo)));
-    }
-    /// The previous list as a temporary (or permanent) object.
-    CImageList* SetImageList(CImageList* pImageList);
-    CImageList* GetImageList() const;
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 
 protected:
@@ -120,7 +84,6 @@ public:
         return static_cast<BOOL>(SendMessage(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(hItem)));
     }
     BOOL DeleteAllItems() { return DeleteItem(TVI_ROOT); }
-    UINT GetCount() const { return static_cast<UINT>(SendMessage(TVM_GETCOUNT)); }
     HTREEITEM GetNextItem(HTREEITEM hItem, UINT nCode) const
     {
         return reinterpret_cast<HTREEITEM>(
@@ -131,24 +94,11 @@ public:
     HTREEITEM GetNextSiblingItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_NEXT); }
     HTREEITEM GetPrevSiblingItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_PREVIOUS); }
     HTREEITEM GetParentItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_PARENT); }
-    HTREEITEM GetFirstVisibleItem() const { return GetNextItem(nullptr, TVGN_FIRSTVISIBLE); }
-    HTREEITEM GetNextVisibleItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_NEXTVISIBLE); }
     HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
-    HTREEITEM GetDropHilightItem() const { return GetNextItem(nullptr, TVGN_DROPHILITE); }
     BOOL ItemHasChildren(HTREEITEM hItem) const { return GetChildItem(hItem) != nullptr; }
-    BOOL Select(HTREEITEM hItem, UINT nCode)
-    {
-        return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, nCode, reinterpret_cast<LPARAM>(hItem)));
-    }
-    BOOL SelectItem(HTREEITEM hItem) { return Select(hItem, TVGN_CARET); }
-    BOOL SelectDropTarget(HTREEITEM hItem) { return Select(hItem, TVGN_DROPHILITE); }
     BOOL Expand(HTREEITEM hItem, UINT nCode)
     {
         return static_cast<BOOL>(SendMessage(TVM_EXPAND, nCode, reinterpret_cast<LPARAM>(hItem)));
-    }
-    BOOL EnsureVisible(HTREEITEM hItem)
-    {
-        return static_cast<BOOL>(SendMessage(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(hItem)));
     }
     BOOL GetItem(TVITEM* pItem) const
     {
@@ -159,25 +109,10 @@ public:
         return static_cast<BOOL>(SendMessage(TVM_SETITEM, 0, reinterpret_cast<LPARAM>(pItem)));
     }
     CString GetItemText(HTREEITEM hItem) const;
-    BOOL SetItemText(HTREEITEM hItem, LPCTSTR lpszItem);
     DWORD_PTR GetItemData(HTREEITEM hItem) const;
     BOOL SetItemData(HTREEITEM hItem, DWORD_PTR dwData);
-    UINT GetItemState(HTREEITEM hItem, UINT nStateMask) const
-    {
-        return static_cast<UINT>(SendMessage(TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(hItem), nStateMask));
-    }
-    BOOL SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask);
     BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;
     BOOL SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage);
-    /// TRUE when the item's state image is the second (the checked box of TVS_CHECKBOXES).
-    BOOL GetCheck(HTREEITEM hItem) const
-    {
-        return ((GetItemState(hItem, TVIS_STATEIMAGEMASK) >> 12) - 1) == 1;
-    }
-    BOOL SetCheck(HTREEITEM hItem, BOOL fCheck = TRUE)
-    {
-        return SetItemState(hItem, INDEXTOSTATEIMAGEMASK(fCheck ? 2 : 1), TVIS_STATEIMAGEMASK);
-    }
     /// With bTextOnly the rectangle of the label, else of the whole row.
     BOOL GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const;
     HTREEITEM HitTest(CPoint pt, UINT* pFlags = nullptr) const;
@@ -185,21 +120,6 @@ public:
     {
         return reinterpret_cast<HTREEITEM>(
             SendMessage(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(pHitTestInfo)));
-    }
-    CImageList* SetImageList(CImageList* pImageList, int nImageListType);
-    CImageList* GetImageList(int nImageList) const;
-    UINT GetIndent() const { return static_cast<UINT>(SendMessage(TVM_GETINDENT)); }
-    void SetIndent(UINT nIndent) { SendMessage(TVM_SETINDENT, nIndent); }
-    CEdit* EditLabel(HTREEITEM hItem);
-    CEdit* GetEditControl() const;
-    BOOL SortChildren(HTREEITEM hItem)
-    {
-        return static_cast<BOOL>(SendMessage(TVM_SORTCHILDREN, 0, reinterpret_cast<LPARAM>(hItem)));
-    }
-    COLORREF SetBkColor(COLORREF clr) { return static_cast<COLORREF>(SendMessage(TVM_SETBKCOLOR, 0, clr)); }
-    COLORREF SetTextColor(COLORREF clr)
-    {
-        return static_cast<COLORREF>(SendMessage(TVM_SETTEXTCOLOR, 0, clr));
     }
 };
 

@@ -47,7 +47,6 @@ public:
     /// A positive identifier of the saved state, or 0 on failure.
     virtual int SaveDC();
     virtual BOOL RestoreDC(int nSavedDC);
-    int GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
     CWnd* GetWindow() const;
     BOOL IsPrinting() const { return FALSE; }
 
@@ -71,21 +70,9 @@ public:
     /// Selects a raw handle; returns the previous handle (for pens, brushes, fonts, bitmaps).
     HGDIOBJ SelectObject(HGDIOBJ hObject);
     virtual CGdiObject* SelectStockObject(int nIndex) { return SelectGdiObject(::GetStockObject(nIndex)); }
-    CPen* GetCurrentPen() const
-    {
-        return static_cast<CPen*>(CGdiObject::FromHandle(::GetCurrentObject(m_hAttribDC, OBJ_PEN)));
-    }
-    CBrush* GetCurrentBrush() const
-    {
-        return static_cast<CBrush*>(CGdiObject::FromHandle(::GetCurrentObject(m_hAttribDC, OBJ_BRUSH)));
-    }
     CFont* GetCurrentFont() const
     {
         return static_cast<CFont*>(CGdiObject::FromHandle(::GetCurrentObject(m_hAttribDC, OBJ_FONT)));
-    }
-    CBitmap* GetCurrentBitmap() const
-    {
-        return static_cast<CBitmap*>(CGdiObject::FromHandle(::GetCurrentObject(m_hAttribDC, OBJ_BITMAP)));
     }
 
     // --- attributes
@@ -95,15 +82,8 @@ public:
     int SetBkMode(int nBkMode);
     COLORREF GetTextColor() const { return ::GetTextColor(m_hAttribDC); }
     virtual COLORREF SetTextColor(COLORREF crColor);
-    UINT SetTextAlign(UINT nFlags);
-    UINT GetTextAlign() const { return ::GetTextAlign(m_hAttribDC); }
     int SetROP2(int nDrawMode);
     int GetROP2() const { return ::GetROP2(m_hAttribDC); }
-    int SetStretchBltMode(int nStretchMode);
-    int SetPolyFillMode(int nPolyFillMode);
-    CPoint SetBrushOrg(int x, int y);
-    CPoint SetBrushOrg(POINT point) { return SetBrushOrg(point.x, point.y); }
-    COLORREF GetNearestColor(COLORREF crColor) const { return ::GetNearestColor(m_hAttribDC, crColor); }
 
     // --- coordinates
     virtual int SetMapMode(int nMapMode);
@@ -132,7 +112,6 @@ public:
     void LPtoDP(LPSIZE lpSize) const;
 
     // --- clipping
-    virtual int GetClipBox(LPRECT lpRect) const { return ::GetClipBox(m_hDC, lpRect); }
     int SelectClipRgn(CRgn* pRgn);
     int SelectClipRgn(CRgn* pRgn, int nMode);
     int IntersectClipRect(int x1, int y1, int x2, int y2);
@@ -145,22 +124,13 @@ public:
     {
         return ExcludeClipRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
     }
-    BOOL PtVisible(int x, int y) const { return ::PtVisible(m_hDC, x, y); }
-    BOOL PtVisible(POINT point) const { return PtVisible(point.x, point.y); }
-    BOOL RectVisible(LPCRECT lpRect) const { return ::RectVisible(m_hDC, lpRect); }
 
     // --- lines and shapes
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
     BOOL LineTo(int x, int y);
     BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
-    CPoint GetCurrentPosition() const;
     BOOL Polyline(const POINT* lpPoints, int nCount) { return ::Polyline(m_hDC, lpPoints, nCount); }
-    BOOL Polygon(const POINT* lpPoints, int nCount) { return ::Polygon(m_hDC, lpPoints, nCount); }
-    BOOL PolyPolygon(const POINT* lpPoints, const INT* lpPolyCounts, int nCount)
-    {
-        return ::PolyPolygon(m_hDC, lpPoints, lpPolyCounts, nCount);
-    }
     BOOL Rectangle(int x1, int y1, int x2, int y2) { return ::Rectangle(m_hDC, x1, y1, x2, y2); }
     BOOL Rectangle(LPCRECT lpRect)
     {
@@ -176,14 +146,6 @@ public:
     {
         return RoundRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom, point.x, point.y);
     }
-    BOOL Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
-    {
-        return ::Arc(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4);
-    }
-    BOOL Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
-    {
-        return ::Pie(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4);
-    }
     COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
     COLORREF GetPixel(POINT point) const { return GetPixel(point.x, point.y); }
     COLORREF SetPixel(int x, int y, COLORREF crColor) { return ::SetPixel(m_hDC, x, y, crColor); }
@@ -198,7 +160,6 @@ public:
     {
         ::FrameRect(m_hDC, lpRect, static_cast<HBRUSH>(pBrush->GetSafeHandle()));
     }
-    void InvertRect(LPCRECT lpRect) { ::InvertRect(m_hDC, lpRect); }
     /// Fills with a colour without touching the selected brush; the background colour is restored.
     void FillSolidRect(LPCRECT lpRect, COLORREF clr);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
@@ -211,17 +172,10 @@ public:
     {
         return ::DrawFrameControl(m_hDC, lpRect, nType, nState);
     }
-    BOOL DrawIcon(int x, int y, HICON hIcon) { return ::DrawIcon(m_hDC, x, y, hIcon); }
-    BOOL DrawIcon(POINT point, HICON hIcon) { return DrawIcon(point.x, point.y, hIcon); }
     BOOL FillRgn(CRgn* pRgn, CBrush* pBrush)
     {
         return ::FillRgn(m_hDC, static_cast<HRGN>(pRgn->GetSafeHandle()),
                          static_cast<HBRUSH>(pBrush->GetSafeHandle()));
-    }
-    BOOL FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight)
-    {
-        return ::FrameRgn(m_hDC, static_cast<HRGN>(pRgn->GetSafeHandle()),
-                          static_cast<HBRUSH>(pBrush->GetSafeHandle()), nWidth, nHeight);
     }
 
     // --- bitmaps
@@ -235,10 +189,6 @@ public:
         return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->GetSafeHdc(), xSrc, ySrc, nSrcWidth,
                             nSrcHeight, dwRop);
     }
-    BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop)
-    {
-        return ::PatBlt(m_hDC, x, y, nWidth, nHeight, dwRop);
-    }
 
     // --- text
     virtual BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount)
@@ -246,15 +196,6 @@ public:
         return ::TextOut(m_hDC, x, y, lpszString, nCount);
     }
     BOOL TextOut(int x, int y, const CString& str) { return TextOut(x, y, str, str.GetLength()); }
-    virtual BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount,
-                            LPINT lpDxWidths)
-    {
-        return ::ExtTextOut(m_hDC, x, y, nOptions, lpRect, lpszString, nCount, lpDxWidths);
-    }
-    BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const CString& str, LPINT lpDxWidths)
-    {
-        return ExtTextOut(x, y, nOptions, lpRect, str, str.GetLength(), lpDxWidths);
-    }
     /// The height of the text drawn (see the system's DrawText); nCount -1 for zero-terminated text.
     virtual int DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     {
@@ -264,24 +205,9 @@ public:
     {
         return DrawText(static_cast<LPCTSTR>(str), str.GetLength(), lpRect, nFormat);
     }
-    int DrawTextEx(LPTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat, LPDRAWTEXTPARAMS lpDTParams)
-    {
-        return ::DrawTextEx(m_hDC, lpszString, nCount, lpRect, nFormat, lpDTParams);
-    }
     /// The extent measured on the attribute DC.
     CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
     CSize GetTextExtent(const CString& str) const { return GetTextExtent(str, str.GetLength()); }
-    /// The extent measured on the output DC.
-    CSize GetOutputTextExtent(LPCTSTR lpszString, int nCount) const;
-    CSize GetOutputTextExtent(const CString& str) const { return GetOutputTextExtent(str, str.GetLength()); }
-    BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const { return ::GetTextMetrics(m_hAttribDC, lpMetrics); }
-    int GetTextFace(CString& rString) const;
-    BOOL GrayString(CBrush* pBrush, GRAYSTRINGPROC lpfnOutput, LPARAM lpData, int nCount, int x, int y,
-                    int nWidth, int nHeight)
-    {
-        return ::GrayString(m_hDC, static_cast<HBRUSH>(pBrush->GetSafeHandle()), lpfnOutput, lpData, nCount,
-                            x, y, nWidth, nHeight);
-    }
 
 protected:
     /// Selects into both DCs and returns the previous object of the output DC.

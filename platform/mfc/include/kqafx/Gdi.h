@@ -37,9 +37,6 @@ public:
     BOOL DeleteObject();
 
     int GetObject(int nCount, LPVOID lpObject) const { return ::GetObject(m_hObject, nCount, lpObject); }
-    UINT GetObjectType() const { return ::GetObjectType(m_hObject); }
-    BOOL CreateStockObject(int nIndex) { return Attach(::GetStockObject(nIndex)); }
-    BOOL UnrealizeObject() { return ::UnrealizeObject(m_hObject); }
     bool operator==(const CGdiObject& obj) const { return obj.m_hObject == m_hObject; }
     bool operator!=(const CGdiObject& obj) const { return obj.m_hObject != m_hObject; }
 };
@@ -57,9 +54,7 @@ public:
     {
         return Attach(::CreatePen(nPenStyle, nWidth, crColor));
     }
-    BOOL CreatePenIndirect(LPLOGPEN lpLogPen) { return Attach(::CreatePenIndirect(lpLogPen)); }
     operator HPEN() const { return static_cast<HPEN>(m_hObject); }
-    int GetLogPen(LOGPEN* pLogPen) const { return GetObject(sizeof(LOGPEN), pLogPen); }
 };
 
 /// A brush.
@@ -75,19 +70,7 @@ public:
         return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush));
     }
     BOOL CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
-    BOOL CreateHatchBrush(int nIndex, COLORREF crColor)
-    {
-        return Attach(::CreateHatchBrush(nIndex, crColor));
-    }
-    BOOL CreateBrushIndirect(const LOGBRUSH* lpLogBrush) { return Attach(::CreateBrushIndirect(lpLogBrush)); }
-    BOOL CreatePatternBrush(CGdiObject* pBitmap)
-    {
-        return Attach(::CreatePatternBrush(static_cast<HBITMAP>(pBitmap->GetSafeHandle())));
-    }
-    /// The system's colour brush: it is not deleted (the system owns it).
-    BOOL CreateSysColorBrush(int nIndex);
     operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
-    int GetLogBrush(LOGBRUSH* pLogBrush) const { return GetObject(sizeof(LOGBRUSH), pLogBrush); }
 };
 
 /// A font.
@@ -123,28 +106,13 @@ public:
     /// Loads from the first module of the resource chain that has the bitmap.
     BOOL LoadBitmap(LPCTSTR lpszResourceName);
     BOOL LoadBitmap(UINT nIDResource) { return LoadBitmap(MAKEINTRESOURCE(nIDResource)); }
-    BOOL LoadOEMBitmap(UINT nIDBitmap);
     BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits)
     {
         return Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
     }
-    BOOL CreateBitmapIndirect(LPBITMAP lpBitmap) { return Attach(::CreateBitmapIndirect(lpBitmap)); }
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
-    BOOL CreateDiscardableBitmap(CDC* pDC, int nWidth, int nHeight)
-    {
-        return CreateCompatibleBitmap(pDC, nWidth, nHeight);
-    }
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
     int GetBitmap(BITMAP* pBitMap) const { return GetObject(sizeof(BITMAP), pBitMap); }
-    DWORD SetBitmapBits(DWORD dwCount, const void* lpBits)
-    {
-        return static_cast<DWORD>(::SetBitmapBits(static_cast<HBITMAP>(m_hObject), dwCount, lpBits));
-    }
-    DWORD GetBitmapBits(DWORD dwCount, LPVOID lpBits) const
-    {
-        return static_cast<DWORD>(::GetBitmapBits(static_cast<HBITMAP>(m_hObject), dwCount, lpBits));
-    }
-    CSize GetBitmapDimension() const;
 };
 
 /// A region.
@@ -154,44 +122,8 @@ class AFX_CORE_API CRgn : public CGdiObject
 public:
     static CRgn* PASCAL FromHandle(HRGN hRgn) { return static_cast<CRgn*>(CGdiObject::FromHandle(hRgn)); }
     operator HRGN() const { return static_cast<HRGN>(m_hObject); }
-    BOOL CreateRectRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateRectRgn(x1, y1, x2, y2)); }
-    BOOL CreateRectRgnIndirect(LPCRECT lpRect) { return Attach(::CreateRectRgnIndirect(lpRect)); }
-    BOOL CreateEllipticRgn(int x1, int y1, int x2, int y2)
-    {
-        return Attach(::CreateEllipticRgn(x1, y1, x2, y2));
-    }
-    BOOL CreateRoundRectRgn(int x1, int y1, int x2, int y2, int x3, int y3)
-    {
-        return Attach(::CreateRoundRectRgn(x1, y1, x2, y2, x3, y3));
-    }
     BOOL CreatePolygonRgn(const POINT* lpPoints, int nCount, int nMode)
     {
         return Attach(::CreatePolygonRgn(lpPoints, nCount, nMode));
     }
-    void SetRectRgn(int x1, int y1, int x2, int y2)
-    {
-        ::SetRectRgn(static_cast<HRGN>(m_hObject), x1, y1, x2, y2);
-    }
-    void SetRectRgn(LPCRECT lpRect) { SetRectRgn(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
-    /// Region type (NULLREGION, SIMPLEREGION, COMPLEXREGION) or ERROR; both sources must exist.
-    int CombineRgn(const CRgn* pRgn1, const CRgn* pRgn2, int nCombineMode)
-    {
-        return ::CombineRgn(static_cast<HRGN>(m_hObject), static_cast<HRGN>(pRgn1->GetSafeHandle()),
-                            static_cast<HRGN>(pRgn2->GetSafeHandle()), nCombineMode);
-    }
-    int CopyRgn(const CRgn* pRgnSrc)
-    {
-        return ::CombineRgn(static_cast<HRGN>(m_hObject), static_cast<HRGN>(pRgnSrc->GetSafeHandle()),
-                            nullptr, RGN_COPY);
-    }
-    BOOL EqualRgn(const CRgn* pRgn) const
-    {
-        return ::EqualRgn(static_cast<HRGN>(m_hObject), static_cast<HRGN>(pRgn->GetSafeHandle()));
-    }
-    int OffsetRgn(int x, int y) { return ::OffsetRgn(static_cast<HRGN>(m_hObject), x, y); }
-    int OffsetRgn(POINT point) { return OffsetRgn(point.x, point.y); }
-    int GetRgnBox(LPRECT lpRect) const { return ::GetRgnBox(static_cast<HRGN>(m_hObject), lpRect); }
-    BOOL PtInRegion(int x, int y) const { return ::PtInRegion(static_cast<HRGN>(m_hObject), x, y); }
-    BOOL PtInRegion(POINT point) const { return PtInRegion(point.x, point.y); }
-    BOOL RectInRegion(LPCRECT lpRect) const { return ::RectInRegion(static_cast<HRGN>(m_hObject), lpRect); }
 };

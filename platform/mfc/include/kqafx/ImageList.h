@@ -35,7 +35,6 @@ public:
     BOOL Create(LPCTSTR lpszBitmapID, int cx, int nGrow, COLORREF crMask);
 
     int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
-    BOOL SetImageCount(UINT uNewCount) { return ImageList_SetImageCount(m_hImageList, uNewCount); }
     /// The index of the first image added, or -1.
     int Add(CBitmap* pbmImage, CBitmap* pbmMask);
     int Add(CBitmap* pbmImage, COLORREF crMask);
@@ -48,11 +47,6 @@ public:
     {
         return ImageList_Draw(m_hImageList, nImage, pDC->GetSafeHdc(), pt.x, pt.y, nStyle);
     }
-    BOOL DrawEx(CDC* pDC, int nImage, POINT pt, SIZE sz, COLORREF clrBk, COLORREF clrFg, UINT nStyle)
-    {
-        return ImageList_DrawEx(m_hImageList, nImage, pDC->GetSafeHdc(), pt.x, pt.y, sz.cx, sz.cy, clrBk,
-                                clrFg, nStyle);
-    }
     /// A new icon that the caller destroys, or null.
     HICON ExtractIcon(int nImage) { return ImageList_ExtractIcon(nullptr, m_hImageList, nImage); }
     BOOL GetImageInfo(int nImage, IMAGEINFO* pImageInfo) const
@@ -63,8 +57,4 @@ public:
     BOOL SetIconSize(int cx, int cy) { return ImageList_SetIconSize(m_hImageList, cx, cy); }
     COLORREF SetBkColor(COLORREF cr) { return ImageList_SetBkColor(m_hImageList, cr); }
     COLORREF GetBkColor() const { return ImageList_GetBkColor(m_hImageList); }
-    BOOL SetOverlayImage(int nImage, int nOverlay)
-    {
-        return ImageList_SetOverlayImage(m_hImageList, nImage, nOverlay);
-    }
 };

@@ -34,15 +34,10 @@ public:
     BOOL Attach(HMENU hMenu);
     HMENU Detach();
 
-    BOOL CreateMenu() { return Attach(::CreateMenu()); }
     BOOL CreatePopupMenu() { return Attach(::CreatePopupMenu()); }
     /// Loads from the first module of the resource chain that has the menu.
     BOOL LoadMenu(LPCTSTR lpszResourceName);
     BOOL LoadMenu(UINT nIDResource) { return LoadMenu(MAKEINTRESOURCE(nIDResource)); }
-    BOOL LoadMenuIndirect(const void* lpMenuTemplate)
-    {
-        return Attach(::LoadMenuIndirect(static_cast<const MENUTEMPLATE*>(lpMenuTemplate)));
-    }
     /// Destroys the menu and its popups; FALSE when there was none.
     BOOL DestroyMenu();
 
@@ -51,20 +46,12 @@ public:
         return ::AppendMenu(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
     }
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const CBitmap* pBmp);
-    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr)
-    {
-        return ::InsertMenu(m_hMenu, nPosition, nFlags, nIDNewItem, lpszNewItem);
-    }
     BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr)
     {
         return ::ModifyMenu(m_hMenu, nPosition, nFlags, nIDNewItem, lpszNewItem);
     }
     BOOL RemoveMenu(UINT nPosition, UINT nFlags) { return ::RemoveMenu(m_hMenu, nPosition, nFlags); }
     BOOL DeleteMenu(UINT nPosition, UINT nFlags) { return ::DeleteMenu(m_hMenu, nPosition, nFlags); }
-    BOOL InsertMenuItem(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByPos = FALSE)
-    {
-        return ::InsertMenuItem(m_hMenu, uItem, fByPos, lpMenuItemInfo);
-    }
     BOOL GetMenuItemInfo(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByPos = FALSE) const
     {
         return ::GetMenuItemInfo(m_hMenu, uItem, fByPos, lpMenuItemInfo);
@@ -81,16 +68,10 @@ public:
     {
         return static_cast<UINT>(::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck));
     }
-    BOOL CheckMenuRadioItem(UINT nIDFirst, UINT nIDLast, UINT nIDItem, UINT nFlags)
-    {
-        return ::CheckMenuRadioItem(m_hMenu, nIDFirst, nIDLast, nIDItem, nFlags);
-    }
     BOOL SetDefaultItem(UINT uItem, BOOL fByPos = FALSE)
     {
         return ::SetMenuDefaultItem(m_hMenu, uItem, fByPos);
     }
-    BOOL SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked,
-                            const CBitmap* pBmpChecked);
 
     UINT GetMenuItemCount() const { return static_cast<UINT>(::GetMenuItemCount(m_hMenu)); }
     UINT GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, nPos); }
@@ -106,7 +87,6 @@ public:
     /// Shows the popup at a screen point; the window receives its commands. With TPM_RETURNCMD the
     /// chosen command is returned instead (0 for none).
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect = nullptr);
-    BOOL TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm);
 
     /// Overridables for owner-drawn items; the defaults do nothing.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
