@@ -213,8 +213,12 @@ void CControlsPage::Stop()
 {
     KillTimer(kOpenMenuTimer);
     KillTimer(kShotTimer);
+    KillTimer(kCloseMenuTimer);
     if (m_menuOpen)
         ::EndMenu();
+    // The pointer is taken off the hovered button, which ends its hover look and hides its hint.
+    for (CImageButton& button : m_imageButtons)
+        button.SendMessage(WM_MOUSELEAVE);
 }
 
 void CControlsPage::OnTimer(UINT_PTR id)

@@ -13,7 +13,8 @@ public:
     virtual BOOL CreatePage(CWnd* shell, const CRect& area, UINT id) = 0;
     /// Starts the page's scenario; the page posts WM_DEMO_PAGE_DONE to the shell when it is over.
     virtual void Start() = 0;
-    /// Called when the shell stops waiting for the page (also before the scenario ended).
+    /// Called when the shell leaves the page: after its picture, or when it stopped waiting before the
+    /// scenario ended. Ends whatever the page left open (menus, hints), so the next page shows alone.
     virtual void Stop() {}
 
 protected:

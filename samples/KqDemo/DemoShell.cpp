@@ -90,6 +90,7 @@ void CDemoShell::FinishPage()
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         SaveWindowShot(m_hWnd, m_shotFolder + L"\\" + DemoPages()[m_current].shotName + L".bmp");
     }
+    m_pages[m_current]->Stop();
     ShowPage(m_current + 1);
 }
 
@@ -104,7 +105,6 @@ void CDemoShell::OnTimer(UINT_PTR id)
 {
     if (id != kPageTimeoutTimer || m_current < 0)
         return;
-    m_pages[m_current]->Stop();
     FinishPage();
 }
 
