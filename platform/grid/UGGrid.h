@@ -7,7 +7,6 @@
 #include "UGDefine.h"
 
 class CUGCtrl;
-class CUGGridInfo;
 
 class UG_CLASS_DECL CUGGrid : public CWnd
 {
