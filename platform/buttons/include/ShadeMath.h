@@ -34,8 +34,6 @@ struct Params
     COLORREF face = RGB(0xD4, 0xD0, 0xC8);
 };
 
-/// The face's base colour: the face colour mixed with the tint by `coloring` percent.
-KQBUTTONS_API COLORREF BaseColour(const Params& params);
 /// width x height pixels, rows top first, as 0x00RRGGBB values ready for a top-down 32-bit DIB. The
 /// noise is a fixed pseudo-random sequence, so the same parameters give the same face. An unknown kind
 /// is plain noise. `lift` is added to every channel (the hover highlight), capped at 255.

@@ -49,8 +49,7 @@ int Channel(int value)
     return std::clamp(value, 0, 255);
 }
 
-} // namespace
-
+// The face's base colour: the face colour mixed with the tint by `coloring` percent.
 COLORREF BaseColour(const Params& params)
 {
     const int share = std::clamp(params.coloring, 0, kPercent);
@@ -60,6 +59,8 @@ COLORREF BaseColour(const Params& params)
                mix(GetGValue(params.face), GetGValue(params.tint)),
                mix(GetBValue(params.face), GetBValue(params.tint)));
 }
+
+} // namespace
 
 std::vector<std::uint32_t> Face(const Params& params, int width, int height, int lift)
 {
