@@ -1,5 +1,5 @@
 // Shaded faces: a brightness offset per pixel by kind, plus fixed pseudo-random noise.
-#include "ShadeMath.h"
+#include "ShadeFace.h"
 
 #include <algorithm>
 #include <cmath>
