@@ -377,6 +377,8 @@ protected:
 
 private:
     BOOL CreateChildren();
+    /// Places the child windows again after a change (always, or only when it succeeded); `result`.
+    int AdjustedAfter(int result, BOOL always);
     int AddOwnedFont(CFont* font);
 
     template <class Change> int QuickSet(int col, long row, Change&& change);

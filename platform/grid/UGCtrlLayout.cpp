@@ -171,8 +171,9 @@ int CUGCtrl::LockRows(int count)
     return UG_SUCCESS;
 }
 
-// The heading sizes: the total of a heading's rows or columns; a new total goes to the one next to
-// the grid.
+// The two headings are written once over their own axis: the top heading's rows or the side heading's
+// columns. Heading rows and columns are numbered -1, -2, ... from the grid outward; a new total size
+// goes to the one next to the grid.
 namespace
 {
 int SetTotal(CUGAxis& axis, int total)
@@ -182,27 +183,51 @@ int SetTotal(CUGAxis& axis, int total)
     const long long others = axis.Span(1, axis.GetCount());
     return axis.SetSize(0, static_cast<int>(std::max(0LL, total - others)));
 }
+
+int Total(const CUGAxis& axis)
+{
+    return static_cast<int>(axis.Span(0, axis.GetCount()));
+}
+
+int SetCount(CUGAxis& axis, int count)
+{
+    if (count < 0)
+        return UG_ERROR;
+    axis.SetCount(count);
+    return UG_SUCCESS;
+}
+
+int SetSizeAt(CUGAxis& axis, int number, int size)
+{
+    return number < 0 ? axis.SetSize(-number - 1, size) : UG_ERROR;
+}
+
+int SizeAt(const CUGAxis& axis, int number)
+{
+    return number < 0 ? axis.GetSize(-number - 1) : 0;
+}
 } // namespace
+
+int CUGCtrl::AdjustedAfter(int result, BOOL always)
+{
+    if (always || result == UG_SUCCESS)
+        AdjustComponentSizes();
+    return result;
+}
 
 int CUGCtrl::SetSH_Width(int width)
 {
-    const int result = SetTotal(m_GI->m_shCols, width);
-    AdjustComponentSizes();
-    return result;
+    return AdjustedAfter(SetTotal(m_GI->m_shCols, width), TRUE);
 }
 
 int CUGCtrl::GetSH_Width() const
 {
-    return static_cast<int>(m_GI->m_shCols.Span(0, m_GI->m_shCols.GetCount()));
+    return Total(m_GI->m_shCols);
 }
 
 int CUGCtrl::SetSH_NumberCols(int count)
 {
-    if (count < 0)
-        return UG_ERROR;
-    m_GI->m_shCols.SetCount(count);
-    AdjustComponentSizes();
-    return UG_SUCCESS;
+    return AdjustedAfter(SetCount(m_GI->m_shCols, count), FALSE);
 }
 
 int CUGCtrl::GetSH_NumberCols() const
@@ -212,36 +237,27 @@ int CUGCtrl::GetSH_NumberCols() const
 
 int CUGCtrl::SetSH_ColWidth(int col, int width)
 {
-    if (col >= 0 || m_GI->m_shCols.SetSize(-col - 1, width) != UG_SUCCESS)
-        return UG_ERROR;
-    AdjustComponentSizes();
-    return UG_SUCCESS;
+    return AdjustedAfter(SetSizeAt(m_GI->m_shCols, col, width), FALSE);
 }
 
 int CUGCtrl::GetSH_ColWidth(int col) const
 {
-    return col < 0 ? m_GI->m_shCols.GetSize(-col - 1) : 0;
+    return SizeAt(m_GI->m_shCols, col);
 }
 
 int CUGCtrl::SetTH_Height(int height)
 {
-    const int result = SetTotal(m_GI->m_thRows, height);
-    AdjustComponentSizes();
-    return result;
+    return AdjustedAfter(SetTotal(m_GI->m_thRows, height), TRUE);
 }
 
 int CUGCtrl::GetTH_Height() const
 {
-    return static_cast<int>(m_GI->m_thRows.Span(0, m_GI->m_thRows.GetCount()));
+    return Total(m_GI->m_thRows);
 }
 
 int CUGCtrl::SetTH_NumberRows(int count)
 {
-    if (count < 0)
-        return UG_ERROR;
-    m_GI->m_thRows.SetCount(count);
-    AdjustComponentSizes();
-    return UG_SUCCESS;
+    return AdjustedAfter(SetCount(m_GI->m_thRows, count), FALSE);
 }
 
 int CUGCtrl::GetTH_NumberRows() const
@@ -251,13 +267,10 @@ int CUGCtrl::GetTH_NumberRows() const
 
 int CUGCtrl::SetTH_RowHeight(int row, int height)
 {
-    if (row >= 0 || m_GI->m_thRows.SetSize(-row - 1, height) != UG_SUCCESS)
-        return UG_ERROR;
-    AdjustComponentSizes();
-    return UG_SUCCESS;
+    return AdjustedAfter(SetSizeAt(m_GI->m_thRows, row, height), FALSE);
 }
 
 int CUGCtrl::GetTH_RowHeight(int row) const
 {
-    return row < 0 ? m_GI->m_thRows.GetSize(-row - 1) : 0;
+    return SizeAt(m_GI->m_thRows, row);
 }
