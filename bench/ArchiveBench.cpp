@@ -14,7 +14,7 @@ constexpr std::size_t kBulkBytes = 64u << 20;
 constexpr std::size_t kPiece = 4096;
 constexpr unsigned kBulkNodeSize = 64u << 10;
 constexpr int kRepetitions = 5;
-constexpr int kSections = 20000;
+constexpr int kSections = 100000;
 constexpr int kGrowth = 10;
 
 std::vector<unsigned char> Piece()
@@ -66,41 +66,38 @@ KQ_BENCH_MEASURE(archive_bulk)
 {
     const std::vector<unsigned char> piece = Piece();
     std::vector<unsigned char> out(kPiece);
-    const double ours = KqBench::BestOf(kRepetitions,
-                                        [&]
-                                        {
-                                            CKqArchiveBase archive(kBulkNodeSize);
-                                            for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
-                                                archive.AddData(piece.data(), static_cast<unsigned>(kPiece));
-                                            archive.SeekToStart();
-                                            unsigned long long sum = 0;
-                                            for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
-                                            {
-                                                archive.ReadData(out.data(), static_cast<unsigned>(kPiece));
-                                                sum += Sum(out.data());
-                                            }
-                                            KqBench::Keep(sum);
-                                        });
-    const double reference = KqBench::BestOf(kRepetitions,
-                                             [&]
-                                             {
-                                                 std::vector<unsigned char> bytes;
-                                                 for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
-                                                     bytes.insert(bytes.end(), piece.begin(), piece.end());
-                                                 unsigned long long sum = 0;
-                                                 for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
-                                                 {
-                                                     std::memcpy(out.data(), bytes.data() + done, kPiece);
-                                                     sum += Sum(out.data());
-                                                 }
-                                                 KqBench::Keep(sum);
-                                             });
-    return {ours, reference};
+    auto ours = [&]
+    {
+        CKqArchiveBase archive(kBulkNodeSize);
+        for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
+            archive.AddData(piece.data(), static_cast<unsigned>(kPiece));
+        archive.SeekToStart();
+        unsigned long long sum = 0;
+        for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
+        {
+            archive.ReadData(out.data(), static_cast<unsigned>(kPiece));
+            sum += Sum(out.data());
+        }
+        KqBench::Keep(sum);
+    };
+    auto reference = [&]
+    {
+        std::vector<unsigned char> bytes;
+        for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
+            bytes.insert(bytes.end(), piece.begin(), piece.end());
+        unsigned long long sum = 0;
+        for (std::size_t done = 0; done < kBulkBytes; done += kPiece)
+        {
+            std::memcpy(out.data(), bytes.data() + done, kPiece);
+            sum += Sum(out.data());
+        }
+        KqBench::Keep(sum);
+    };
+    return KqBench::TakingTurns(kRepetitions, ours, reference);
 }
 
 KQ_BENCH_MEASURE(archive_sections_growth)
 {
-    const double many = KqBench::BestOf(kRepetitions, [] { Sections(kSections * kGrowth); });
-    const double few = KqBench::BestOf(kRepetitions, [] { Sections(kSections); });
-    return {many, few};
+    return KqBench::TakingTurns(
+        kRepetitions, [] { Sections(kSections * kGrowth); }, [] { Sections(kSections); });
 }

@@ -72,18 +72,8 @@ double Calculate()
 
 KQ_BENCH_MEASURE(calc)
 {
-    // The two take turns, so that a change in the machine's load falls on both alike.
     CBareLua bare;
-    double ours = 0;
-    double reference = 0;
-    for (int repetition = 0; repetition < kRepetitions; ++repetition)
-    {
-        const double bareMs =
-            KqBench::BestOf(1, [&] { KqBench::Keep(static_cast<unsigned long long>(bare.Run())); });
-        const double oursMs =
-            KqBench::BestOf(1, [] { KqBench::Keep(static_cast<unsigned long long>(Calculate())); });
-        reference = repetition == 0 ? bareMs : std::min(reference, bareMs);
-        ours = repetition == 0 ? oursMs : std::min(ours, oursMs);
-    }
-    return {ours, reference};
+    return KqBench::TakingTurns(
+        kRepetitions, [] { KqBench::Keep(static_cast<unsigned long long>(Calculate())); },
+        [&] { KqBench::Keep(static_cast<unsigned long long>(bare.Run())); });
 }

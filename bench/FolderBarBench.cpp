@@ -4,8 +4,6 @@
 
 #include <UILogic/GfxOutBarCtrl.h>
 
-#include <memory>
-
 namespace
 {
 constexpr int kRepetitions = 5;
@@ -15,38 +13,48 @@ constexpr int kLargeFolder = 10000;
 constexpr int kImages = 8;
 constexpr int kIconSide = 32;
 
-double PaintFirstPage(int items)
+// A folder bar in a window of its own, with `items` items in its first folder.
+class CBarPage
 {
-    HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 240, 420, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
-    CImageList images;
-    images.Create(kIconSide, kIconSide, ILC_COLOR32, kImages, 0);
-    for (int i = 0; i < kImages; ++i)
+public:
+    explicit CBarPage(int items)
+        : m_parent(CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 240, 420, nullptr, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr))
     {
-        HICON icon = LoadIconW(nullptr, IDI_APPLICATION);
-        images.Add(icon);
+        m_images.Create(kIconSide, kIconSide, ILC_COLOR32, kImages, 0);
+        for (int i = 0; i < kImages; ++i)
+            m_images.Add(LoadIconW(nullptr, IDI_APPLICATION));
+        m_bar.Create(WS_VISIBLE, CRect(0, 0, 220, 400), CWnd::FromHandle(m_parent), 1);
+        m_bar.SetImageList(&m_images, BAR_IMAGE_LARGE);
+        m_bar.AddFolder(L"构件", 0);
+        m_bar.AddFolder(L"楼层", 0);
+        for (int i = 0; i < items; ++i)
+            m_bar.InsertItem(0, -1, L"框架梁", i % kImages);
     }
-    auto bar = std::make_unique<CGfxOutBarCtrl>();
-    bar->Create(WS_VISIBLE, CRect(0, 0, 220, 400), CWnd::FromHandle(parent), 1);
-    bar->SetImageList(&images, BAR_IMAGE_LARGE);
-    bar->AddFolder(L"构件", 0);
-    bar->AddFolder(L"楼层", 0);
-    for (int i = 0; i < items; ++i)
-        bar->InsertItem(0, -1, L"框架梁", i % kImages);
-    const double ms = KqBench::BestOf(kRepetitions,
-                                      [&]
-                                      {
-                                          for (int i = 0; i < kPaintsPerRun; ++i)
-                                              bar->RedrawWindow();
-                                      });
-    bar.reset();
-    DestroyWindow(parent);
-    return ms;
-}
+    CBarPage(const CBarPage&) = delete;
+    CBarPage& operator=(const CBarPage&) = delete;
+    ~CBarPage()
+    {
+        m_bar.DestroyWindow();
+        DestroyWindow(m_parent);
+    }
+
+    void Paint()
+    {
+        for (int i = 0; i < kPaintsPerRun; ++i)
+            m_bar.RedrawWindow();
+    }
+
+private:
+    HWND m_parent;
+    CImageList m_images;
+    CGfxOutBarCtrl m_bar;
+};
 } // namespace
 
 KQ_BENCH_MEASURE(folderbar_paint_growth)
 {
-    const double base = PaintFirstPage(kSmallFolder);
-    return {PaintFirstPage(kLargeFolder), base};
+    CBarPage small(kSmallFolder), large(kLargeFolder);
+    return KqBench::TakingTurns(
+        kRepetitions, [&] { large.Paint(); }, [&] { small.Paint(); });
 }

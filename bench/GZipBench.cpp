@@ -65,29 +65,25 @@ KQ_BENCH_MEASURE(gzip)
     const std::vector<unsigned char> data = Document();
     CKqArchiveBase source(static_cast<unsigned>(data.size()));
     source.AddData(data.data(), static_cast<unsigned>(data.size()));
-    const double ours =
-        KqBench::BestOf(kRepetitions,
-                        [&]
-                        {
-                            unsigned char* block = nullptr;
-                            int size = 0;
-                            source.GetGZipBufData(block, size);
-                            CKqArchiveBase target;
-                            target.TryLoadGZipBuf(block, size);
-                            KqBench::Keep(static_cast<unsigned long long>(target.GetDataLen()));
-                            CKQMemoryManager::Instance()->RemoveMemoryInfo(block, kTag, __LINE__);
-                            delete[] block;
-                        });
+    auto ours = [&]
+    {
+        unsigned char* block = nullptr;
+        int size = 0;
+        source.GetGZipBufData(block, size);
+        CKqArchiveBase target;
+        target.TryLoadGZipBuf(block, size);
+        KqBench::Keep(static_cast<unsigned long long>(target.GetDataLen()));
+        CKQMemoryManager::Instance()->RemoveMemoryInfo(block, kTag, __LINE__);
+        delete[] block;
+    };
     // Like the archive, the plain caller makes a new block for the stream and a new buffer for the data
     // it unpacks, each time.
-    const double reference =
-        KqBench::BestOf(kRepetitions,
-                        [&]
-                        {
-                            const std::unique_ptr<unsigned char[]> stream(new unsigned char[data.size()]);
-                            const unsigned long size = Deflate(data, stream.get(), data.size());
-                            const std::unique_ptr<unsigned char[]> out(new unsigned char[data.size()]);
-                            KqBench::Keep(Inflate(stream.get(), size, out.get(), data.size()));
-                        });
-    return {ours, reference};
+    auto reference = [&]
+    {
+        const std::unique_ptr<unsigned char[]> stream(new unsigned char[data.size()]);
+        const unsigned long size = Deflate(data, stream.get(), data.size());
+        const std::unique_ptr<unsigned char[]> out(new unsigned char[data.size()]);
+        KqBench::Keep(Inflate(stream.get(), size, out.get(), data.size()));
+    };
+    return KqBench::TakingTurns(kRepetitions, ours, reference);
 }

@@ -36,33 +36,30 @@ KQ_BENCH_MEASURE(ini_lookup)
     const std::wstring path = WriteFixture();
     const std::string narrow = KqFile::ToStdString(CString(path.c_str()));
     unsigned long long sum = 0;
-    const double ours =
-        KqBench::BestOf(kRepetitions,
-                        [&]
-                        {
-                            for (int round = 0; round < kRounds; ++round)
-                            {
-                                KqFile::CIniFile ini(narrow);
-                                ini.ReadFile();
-                                for (int i = 0; i < kKeys; ++i)
-                                    sum += ini.GetValueFun("Beam", "Key" + std::to_string(i), "").size();
-                            }
-                        });
-    const double reference = KqBench::BestOf(
-        kRepetitions,
-        [&]
+    auto ours = [&]
+    {
+        for (int round = 0; round < kRounds; ++round)
         {
-            for (int round = 0; round < kRounds; ++round)
+            KqFile::CIniFile ini(narrow);
+            ini.ReadFile();
+            for (int i = 0; i < kKeys; ++i)
+                sum += ini.GetValueFun("Beam", "Key" + std::to_string(i), "").size();
+        }
+    };
+    auto reference = [&]
+    {
+        for (int round = 0; round < kRounds; ++round)
+        {
+            for (int i = 0; i < kKeys; ++i)
             {
-                for (int i = 0; i < kKeys; ++i)
-                {
-                    wchar_t value[64] = {};
-                    const std::wstring key = L"Key" + std::to_wstring(i);
-                    sum += GetPrivateProfileStringW(L"Beam", key.c_str(), L"", value, 64, path.c_str());
-                }
+                wchar_t value[64] = {};
+                const std::wstring key = L"Key" + std::to_wstring(i);
+                sum += GetPrivateProfileStringW(L"Beam", key.c_str(), L"", value, 64, path.c_str());
             }
-        });
+        }
+    };
+    const KqBench::Result result = KqBench::TakingTurns(kRepetitions, ours, reference);
     KqBench::Keep(sum);
     DeleteFileW(path.c_str());
-    return {ours, reference};
+    return result;
 }

@@ -35,6 +35,21 @@ double BestOf(int repetitions, const std::function<void()>& work)
     return best;
 }
 
+Result TakingTurns(int repetitions, const std::function<void()>& ours, const std::function<void()>& reference)
+{
+    Result best{0, 0};
+    for (int i = 0; i < repetitions; ++i)
+    {
+        const double referenceMs = BestOf(1, reference);
+        const double oursMs = BestOf(1, ours);
+        if (i == 0 || referenceMs < best.referenceMs)
+            best.referenceMs = referenceMs;
+        if (i == 0 || oursMs < best.oursMs)
+            best.oursMs = oursMs;
+    }
+    return best;
+}
+
 void Keep(unsigned long long value)
 {
     static std::atomic<unsigned long long> sink{0};

@@ -34,6 +34,11 @@ bool Register(const char* name, Measure measure);
 /// The best wall-clock time of `repetitions` runs of `work`, in milliseconds.
 double BestOf(int repetitions, const std::function<void()>& work);
 
+/// The best time of each of two pieces of work over `repetitions` rounds. In each round the reference
+/// runs first, then ours, so that a change in the machine's load falls on both alike.
+Result TakingTurns(int repetitions, const std::function<void()>& ours,
+                   const std::function<void()>& reference);
+
 /// Keeps a value alive so that the compiler cannot drop the work that made it.
 void Keep(unsigned long long value);
 

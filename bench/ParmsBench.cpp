@@ -11,36 +11,29 @@ namespace
 constexpr int kRepetitions = 5;
 constexpr int kBaseRecords = 5000;
 
-double FillAndRender(int records)
+void FillAndRender(int records)
 {
-    unsigned long long sum = 0;
-    const double ms = KqBench::BestOf(kRepetitions,
-                                      [&]
-                                      {
-                                          CParms parms;
-                                          for (int i = 0; i < records; ++i)
-                                          {
-                                              CString name;
-                                              name.Format(L"B%d", i);
-                                              parms.Add(name, i * 0.5, L"beam width", CParm::PT_Number);
-                                          }
-                                          for (int i = 0; i < records; i += 7)
-                                          {
-                                              CString name;
-                                              name.Format(L"B%d", i);
-                                              parms.SetValue(name, i);
-                                          }
-                                          std::wstring text;
-                                          parms.GetParmMacro_String(text);
-                                          sum += text.size();
-                                      });
-    KqBench::Keep(sum);
-    return ms;
+    CParms parms;
+    for (int i = 0; i < records; ++i)
+    {
+        CString name;
+        name.Format(L"B%d", i);
+        parms.Add(name, i * 0.5, L"beam width", CParm::PT_Number);
+    }
+    for (int i = 0; i < records; i += 7)
+    {
+        CString name;
+        name.Format(L"B%d", i);
+        parms.SetValue(name, i);
+    }
+    std::wstring text;
+    parms.GetParmMacro_String(text);
+    KqBench::Keep(text.size());
 }
 } // namespace
 
 KQ_BENCH_MEASURE(parms_growth)
 {
-    const double base = FillAndRender(kBaseRecords);
-    return {FillAndRender(kBaseRecords * 10), base};
+    return KqBench::TakingTurns(
+        kRepetitions, [] { FillAndRender(kBaseRecords * 10); }, [] { FillAndRender(kBaseRecords); });
 }

@@ -11,29 +11,27 @@ namespace
 constexpr int kRepetitions = 5;
 constexpr int kBaseTerms = 20000;
 
-double ReplaceIn(int terms)
+std::wstring Formula(int terms)
 {
     std::wstring formula;
     for (int i = 0; i < terms; ++i)
         formula += L"H*2+H1+sqrt(H)-B.H+";
-    unsigned long long sum = 0;
-    const double ms = KqBench::BestOf(kRepetitions,
-                                      [&]
-                                      {
-                                          CString text(formula.c_str());
-                                          kqcommon::Replace(text, L"H", L"(Height+1)");
-                                          std::wstring wide = formula;
-                                          kqcommon::replace(wide, std::wstring(L"H"), std::wstring(L"Hh"));
-                                          sum +=
-                                              static_cast<unsigned long long>(text.GetLength()) + wide.size();
-                                      });
-    KqBench::Keep(sum);
-    return ms;
+    return formula;
+}
+
+void ReplaceIn(const std::wstring& formula)
+{
+    CString text(formula.c_str());
+    kqcommon::Replace(text, L"H", L"(Height+1)");
+    std::wstring wide = formula;
+    kqcommon::replace(wide, std::wstring(L"H"), std::wstring(L"Hh"));
+    KqBench::Keep(static_cast<unsigned long long>(text.GetLength()) + wide.size());
 }
 } // namespace
 
 KQ_BENCH_MEASURE(replace_growth)
 {
-    const double base = ReplaceIn(kBaseTerms);
-    return {ReplaceIn(kBaseTerms * 10), base};
+    const std::wstring base = Formula(kBaseTerms), grown = Formula(kBaseTerms * 10);
+    return KqBench::TakingTurns(
+        kRepetitions, [&] { ReplaceIn(grown); }, [&] { ReplaceIn(base); });
 }

@@ -103,15 +103,9 @@ KQ_BENCH_MEASURE(resize)
             ::InvalidateRect(reference, nullptr, FALSE);
         }
     };
-    // Taken in turns, so that a busy moment of the machine falls on both alike.
-    double oursMs = 1e300, referenceMs = 1e300;
-    for (int repetition = 0; repetition < kRepetitions; ++repetition)
-    {
-        oursMs = std::min(oursMs, KqBench::BestOf(1, oursRun));
-        referenceMs = std::min(referenceMs, KqBench::BestOf(1, referenceRun));
-    }
+    const KqBench::Result result = KqBench::TakingTurns(kRepetitions, oursRun, referenceRun);
     resizer.Unhook();
     ::DestroyWindow(ours);
     ::DestroyWindow(reference);
-    return {oursMs, referenceMs};
+    return result;
 }

@@ -22,3 +22,16 @@ function(kq_add_test name)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
   endif()
 endfunction()
+
+# kq_add_script_test(NAME SCRIPT [ARGS...] [TIMEOUT seconds])
+# Registers a Python test driver that runs the project's programs under Wine and checks what they do with
+# the system's own tools. The drivers share tests/support/winrun.py.
+function(kq_add_script_test name script)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 180)
+  endif()
+  add_test(NAME ${name} COMMAND python3 ${script} ${ARG_UNPARSED_ARGUMENTS})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support")
+endfunction()

@@ -6,16 +6,9 @@ import subprocess
 import sys
 import tempfile
 
-from winrun import run, win_path
+from winrun import check, finish, run, win_path
 
 TOOL = sys.argv[1]
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
 
 
 def samples():
@@ -65,5 +58,4 @@ with tempfile.TemporaryDirectory() as work:
     short = run(TOOL, "decompress", win_path(path("two.gz")), win_path(path("back")), str(len(total) - 1))
     check(short.returncode == 1, "a target one byte short fails")
 
-print(f"{len(failures)} failed")
-sys.exit(1 if failures else 0)
+finish()

@@ -12,20 +12,13 @@ import sys
 import tempfile
 import threading
 
-from winrun import run, win_path
+from winrun import check, finish, run, win_path
 
 TOOL = sys.argv[1]
 TRUST_TOOL = sys.argv[2]
 SHORT_TIMEOUT_MS = "1500"
-failures = []
 received = []
 release_silent = threading.Event()
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
 
 
 def parse_multipart(content_type, body):
@@ -163,5 +156,4 @@ with tempfile.TemporaryDirectory() as work:
     server.shutdown()
     tls.shutdown()
 
-print(f"{len(failures)} failed")
-sys.exit(1 if failures else 0)
+finish()

@@ -7,17 +7,10 @@ import sys
 import tempfile
 import zipfile
 
-from winrun import run, win_path
+from winrun import check, finish, run, win_path
 
 TOOL = sys.argv[1]
 UTF8_NAME_FLAG = 1 << 11
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
 
 
 def zip_file(archive, append, source, entry):
@@ -93,5 +86,4 @@ with tempfile.TemporaryDirectory() as work:
     check(zip_file(garbage, 1, os.path.join(folder, "info.db"), "info.db") == 1, "appending to a non-zip fails")
     check(open(garbage, "rb").read() == before, "and leaves that file as it was")
 
-print(f"{len(failures)} failed")
-sys.exit(1 if failures else 0)
+finish()

@@ -6,10 +6,10 @@
 
 #include <windows.h>
 
+#include <FileBytes.h>
+
 #include <cstdio>
 #include <cwchar>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,22 +19,6 @@ constexpr int kLibraryFailed = 1;
 constexpr int kBadUse = 2;
 // Room for the gzip header, trailer and deflate's stored-block overhead on incompressible data.
 constexpr unsigned long kCompressSlack = 1024;
-
-bool ReadFile(const wchar_t* path, std::vector<unsigned char>& data)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
-bool WriteFile(const wchar_t* path, const unsigned char* data, std::size_t size)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    return static_cast<bool>(out);
-}
 } // namespace
 
 int main()
@@ -45,7 +29,7 @@ int main()
         return kBadUse;
     const std::wstring verb = argv[1];
     std::vector<unsigned char> source;
-    if (!ReadFile(argv[2], source))
+    if (!kqtest::ReadBytes(argv[2], source))
         return kBadUse;
     unsigned long capacity = 0;
     if (verb == L"compress")
@@ -67,5 +51,5 @@ int main()
         std::fprintf(stderr, "status %d\n", status);
         return kLibraryFailed;
     }
-    return WriteFile(argv[3], target.data(), length) ? 0 : kBadUse;
+    return kqtest::WriteBytes(argv[3], target.data(), length) ? 0 : kBadUse;
 }

@@ -22,11 +22,6 @@ std::vector<int> UsedSizes(const CKqArchiveBase& archive)
     return sizes;
 }
 
-void Write(CKqArchiveBase& archive, const Bytes& bytes)
-{
-    archive.AddData(bytes.data(), static_cast<unsigned>(bytes.size()));
-}
-
 } // namespace
 
 using ArchiveChain = ArchiveTest;

@@ -45,11 +45,6 @@ Bytes RandomBytes(std::size_t size, unsigned seed)
     return bytes;
 }
 
-void Write(CKqArchiveBase& archive, const Bytes& bytes)
-{
-    archive.AddData(bytes.data(), static_cast<unsigned>(bytes.size()));
-}
-
 } // namespace
 
 using ArchiveGZip = ArchiveTest;

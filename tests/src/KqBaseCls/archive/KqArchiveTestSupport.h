@@ -44,6 +44,12 @@ inline void FreeBlock(unsigned char* block)
     delete[] block;
 }
 
+/// Appends the bytes to the archive.
+inline void Write(CKqArchiveBase& archive, const Bytes& bytes)
+{
+    archive.AddData(bytes.data(), static_cast<unsigned>(bytes.size()));
+}
+
 inline Bytes Concat(std::initializer_list<Bytes> parts)
 {
     Bytes all;

@@ -7,18 +7,10 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "siblings"))
-from winrun import run, win_path  # noqa: E402
+from winrun import check, finish, run, win_path
 
 TOOL = sys.argv[1]
 MARKER = b"#GZIP#"
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
 
 
 def samples():
@@ -53,5 +45,4 @@ with tempfile.TemporaryDirectory() as work:
             ok = loaded.returncode == 0 and open(path("back"), "rb").read() == data
             check(ok, f"{name}: the archive loads a gzip {level} stream")
 
-print(f"{len(failures)} failed")
-sys.exit(1 if failures else 0)
+finish()

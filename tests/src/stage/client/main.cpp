@@ -18,6 +18,11 @@ int main(int argc, char**)
         std::printf("core service failed: %s\n", failed);
         return 1;
     }
+    if (const char* failed = FirstFailingCoreHelper())
+    {
+        std::printf("core helper failed: %s\n", failed);
+        return 1;
+    }
     // Only a run with arguments calls the operations that need a desktop or the network.
     if (UseSurface(argc > 1) <= 0)
         return 1;

@@ -7,8 +7,8 @@
 
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
+#include <FileBytes.h>
+
 #include <string>
 #include <vector>
 
@@ -17,23 +17,6 @@ namespace
 constexpr int kRefused = 1;
 constexpr int kBadUse = 2;
 constexpr const char* kTag = ".\\Tests\\ArchiveGZipTool";
-
-bool ReadFile(const wchar_t* path, std::vector<unsigned char>& data)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
-bool WriteFile(const wchar_t* path, const unsigned char* data, std::size_t size)
-{
-    std::ofstream out(path, std::ios::binary);
-    if (size > 0)
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    return static_cast<bool>(out);
-}
 
 void Free(unsigned char* block)
 {
@@ -50,7 +33,7 @@ int main()
         return kBadUse;
     const std::wstring verb = argv[1];
     std::vector<unsigned char> input;
-    if (!ReadFile(argv[2], input))
+    if (!kqtest::ReadBytes(argv[2], input))
         return kBadUse;
     CKqArchiveBase archive;
     unsigned char* out = nullptr;
@@ -69,7 +52,7 @@ int main()
     }
     else
         return kBadUse;
-    const bool written = WriteFile(argv[3], out, static_cast<std::size_t>(size));
+    const bool written = kqtest::WriteBytes(argv[3], out, static_cast<std::size_t>(size));
     Free(out);
     return written ? 0 : kBadUse;
 }

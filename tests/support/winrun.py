@@ -1,6 +1,7 @@
 """Helpers for test drivers that run the project's Windows programs under Wine."""
 import os
 import subprocess
+import sys
 
 
 def win_path(path):
@@ -16,3 +17,19 @@ def run(program, *args, timeout=60):
     (the tests talk to servers on loopback only); returns the finished process."""
     env = {k: v for k, v in os.environ.items() if k not in PROXY_VARIABLES}
     return subprocess.run(["wine", program, *args], capture_output=True, timeout=timeout, env=env)
+
+
+_failures = []
+
+
+def check(condition, what):
+    """Prints one line for a checked condition and remembers a failure."""
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        _failures.append(what)
+
+
+def finish():
+    """Ends the driver: exit code 1 when any check failed."""
+    print(f"{len(_failures)} failed")
+    sys.exit(1 if _failures else 0)
