@@ -26,8 +26,11 @@ bool ChildProcess::Start(std::wstring commandLine, const std::wstring& folder)
         return false;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    return ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            folder.empty() ? nullptr : folder.c_str(), &startup, &m_process) != FALSE;
+    const bool started =
+        ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                         folder.empty() ? nullptr : folder.c_str(), &startup, &m_process) != FALSE;
+    m_startError = started ? 0 : ::GetLastError();
+    return started;
 }
 
 DWORD ChildProcess::WaitForExit(DWORD timeoutMs) const

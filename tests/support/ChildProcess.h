@@ -23,6 +23,8 @@ public:
 
     /// Starts the command line in `folder` (the current folder when empty); false when it cannot start.
     bool Start(std::wstring commandLine, const std::wstring& folder = L"");
+    /// The system's error code of the last failed Start, 0 after a successful one.
+    DWORD StartError() const { return m_startError; }
     DWORD Id() const { return m_process.dwProcessId; }
     HANDLE Handle() const { return m_process.hProcess; }
     /// The exit code once the child ended within the time-out; STILL_ACTIVE otherwise.
@@ -32,5 +34,6 @@ public:
 
 private:
     PROCESS_INFORMATION m_process{};
+    DWORD m_startError = 0;
 };
 } // namespace kqtest

@@ -42,7 +42,10 @@ CString UploadDate()
 
 } // namespace
 
-CDialog_KQNetError::CDialog_KQNetError(CWnd* pParent) : CDialog(IDD_KQ_NETERROR, pParent), m_bTerminate(1) {}
+CDialog_KQNetError::CDialog_KQNetError(CWnd* pParent)
+    : CDialog(IDD_KQ_NETERROR, pParent), m_bTerminate(1), m_bPostFailed(false)
+{
+}
 
 void CDialog_KQNetError::DoDataExchange(CDataExchange* pDX)
 {
@@ -103,13 +106,16 @@ void CDialog_KQNetError::OnOK()
 {
     if (PostReport())
         CDialog::OnOK();
+    else
+        m_bPostFailed = true;
 }
 
 void CDialog_KQNetError::OnCancel()
 {
-    // Escape and the close box send as the button does; when sending fails they still let the user out.
-    if (PostReport())
-        CDialog::OnOK();
-    else
+    // Escape and the close box send through OnOK, so that a derived dialog's send takes part; when sending
+    // fails they still let the user out.
+    m_bPostFailed = false;
+    OnOK();
+    if (m_bPostFailed)
         CDialog::OnCancel();
 }

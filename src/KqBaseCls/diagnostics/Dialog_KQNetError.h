@@ -30,4 +30,7 @@ private:
     bool PostReport();
     void ReadTerminateBox();
     CString GetSoftVersion();
+
+    /// Set by OnOK when the post failed, so that Escape and the close box can end the dialog after it.
+    bool m_bPostFailed;
 };

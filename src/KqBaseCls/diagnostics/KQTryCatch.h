@@ -5,7 +5,6 @@
 
 #include <afxcoll.h>
 #include <afxwin.h>
-#include <afxcoll.h>
 
 /// The process-wide singleton. The host registers its callbacks and version text at start-up and calls
 /// ExceptFun from its own unhandled-exception filter. The report's files go to the "Temp" folder under the

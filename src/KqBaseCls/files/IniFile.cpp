@@ -107,13 +107,12 @@ private:
     FILE* m_file;
 };
 
-std::string Printed(const char* format, ...)
+/// The number printed with a one-number format, whatever its length ("%f" of 1e300 has over 300 digits).
+template <class Number> std::string Printed(const char* format, Number value)
 {
-    char text[64] = {};
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
+    const int length = std::snprintf(nullptr, 0, format, value);
+    std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, value);
     return text;
 }
 
@@ -542,11 +541,7 @@ bool CIniFile::SetValueI(std::string key, std::string name, int value, bool crea
 
 bool CIniFile::SetValueF(std::string key, std::string name, double value, bool create)
 {
-    // "%f" of a large number needs more than the small buffer of Printed.
-    const int length = std::snprintf(nullptr, 0, "%f", value);
-    std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%f", value);
-    return SetValue(key, name, text, create);
+    return SetValue(key, name, Printed("%f", value), create);
 }
 
 bool CIniFile::SetValueB(std::string key, std::string name, bool value, bool create)

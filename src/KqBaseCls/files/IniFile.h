@@ -2,10 +2,9 @@
 // entries and comments in file order, and the lines the reader refused.
 //
 // The text format: lines of narrow text in the Chinese code page (936), ending in CR LF (a bare LF is read
-// too). "[name]" starts a section, "name=value" is an entry, a line whose first of the bytes ; # [ = is ";"
-// or
-// "#" is a comment. Nothing is trimmed: blanks belong to the names and values. Names need not be unique;
-// every lookup takes the first match, comparing names without regard to the case of A-Z unless
+// too). "[name]" starts a section, "name=value" is an entry, a line whose first of the bytes ; # [ = is
+// ";" or "#" is a comment. Nothing is trimmed: blanks belong to the names and values. Names need not be
+// unique; every lookup takes the first match, comparing names without regard to the case of A-Z unless
 // CaseSensitive() was called. Both bytes of a double-byte character are taken as they are: a second byte is
 // never seen as a letter, a bracket or a separator.
 #pragma once

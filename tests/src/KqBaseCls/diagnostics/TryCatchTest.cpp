@@ -1,7 +1,10 @@
 // The crash handler's parts that run without a crash: the report zip, the screenshot and the version text.
 #include "../CoreTestHelpers.h"
+#include <UiTest.h>
 
+#include <KqBaseCls/diagnostics/Dialog_KQNetError.h>
 #include <KqBaseCls/diagnostics/KQTryCatch.h>
+#include <KqBaseCls/module/MfcResourceOverride.h>
 
 #include <gtest/gtest.h>
 #include <unzip.h>
@@ -103,6 +106,34 @@ TEST(CKQTryCatch, VersionTextIsTheStoredOneElseTheCommonModulesFileVersion)
     CKQTryCatch::Release();
     EXPECT_EQ(CString(), CKQTryCatch::Instance()->GetSoftVersion()) << "a new singleton after Release";
     CKQTryCatch::Release();
+}
+
+/// A report dialog whose own send only counts.
+class CCountingReport : public CDialog_KQNetError
+{
+public:
+    CCountingReport() : CDialog_KQNetError(nullptr) {}
+    int sends = 0;
+
+protected:
+    void OnOK() override { ++sends; }
+};
+
+TEST(CDialog_KQNetError, EscapeAndTheCloseBoxSendThroughTheDialogsOwnOnOK)
+{
+    const UINT reportTemplate = 7005;
+    CCountingReport dialog;
+    {
+        KqMfc::Fun::Mfc_ResourceOverride own(GetModuleHandleW(L"KqBase.dll"));
+        ASSERT_TRUE(dialog.Create(reportTemplate, nullptr));
+    }
+    dialog.SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_EQ(1, dialog.sends);
+    // The dialog procedure answers the close box with a posted Cancel command.
+    dialog.SendMessage(WM_CLOSE);
+    EXPECT_TRUE(kqtest::PumpUntil([&] { return dialog.sends == 2; }));
+    EXPECT_TRUE(IsWindow(dialog.GetSafeHwnd())) << "a send that did not fail leaves the ending to OnOK";
+    dialog.DestroyWindow();
 }
 
 } // namespace

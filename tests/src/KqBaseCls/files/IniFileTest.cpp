@@ -168,6 +168,10 @@ TEST_F(IniFileTest, TypedValuesPassThroughTheirFormats)
     EXPECT_EQ("0.500000", ini.GetValueFun("s", "f"));
     EXPECT_EQ("1", ini.GetValueFun("s", "b"));
     EXPECT_NEAR(0.123457, ini.GetValueF(std::string("s"), std::string("missing"), 0.1234567), 1e-12);
+    EXPECT_EQ(1e300, ini.GetValueF(std::string("s"), std::string("missing"), 1e300))
+        << "a default whose \"%f\" text is hundreds of digits long comes back whole";
+    EXPECT_TRUE(ini.SetValueF(CString(L"s"), CString(L"big"), -1e300));
+    EXPECT_EQ(-1e300, ini.GetValueF(CString(L"s"), CString(L"big"), 0.0));
     EXPECT_EQ(-42, ini.GetValueI(CString(L"s"), CString(L"i"), 0));
     EXPECT_FALSE(ini.GetValueB(CString(L"s"), CString(L"t"), true)) << "atoi of the word true is 0";
     EXPECT_TRUE(ini.GetValueB(CString(L"s"), CString(L"missing"), true));

@@ -194,7 +194,8 @@ TEST(CKQSafeFileCtrl, KillingTheSavingProcessAtAnyMomentLeavesTheOldOrTheNewDocu
         ResetEvent(started);
         kqtest::ChildProcess child;
         ASSERT_TRUE(child.Start(L"\"" + kqtest::ProgramFolder() + L"\\SafeSaveChild.exe\" \"" + document +
-                                L"\" " + eventName));
+                                L"\" " + eventName))
+            << "round " << round << ": error " << child.StartError();
         // The child saves in a loop once it has opened the document; kill it somewhere in the middle of that.
         const HANDLE either[] = {started, child.Handle()};
         ASSERT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(2, either, FALSE, 30000)) << "round " << round;

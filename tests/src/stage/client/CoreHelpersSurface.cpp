@@ -91,7 +91,8 @@ bool Record()
     CParm copy(fromInt);
     blank.SetSortIndex(3);
     blank = fromInt;
-    const bool copies = copy.GetSortIndex() == 0 && blank.GetSortIndex() == 3 && blank.GetParmValue() == L"3000";
+    const bool copies =
+        copy.GetSortIndex() == 0 && blank.GetSortIndex() == 3 && blank.GetParmValue() == L"3000";
 
     CParm parm;
     parm.SetParmName(L"H");
@@ -107,7 +108,8 @@ bool Record()
     parm.SetInsertLabel(L"label");
     const bool fields = parm.GetParmName() == L"H" && parm.GetDes() == L"height" &&
                         parm.GetInvalidMsg() == L"bad" && parm.GetType() == CParm::PT_Number &&
-                        parm.GetInsertValue() == L"a$1;2" && parm.GetInsertExpress() == L"$parm+$value1+$value2" &&
+                        parm.GetInsertValue() == L"a$1;2" &&
+                        parm.GetInsertExpress() == L"$parm+$value1+$value2" &&
                         parm.GetInsertLabel() == L"label" && parm.GetExpression() == L"H+1+2";
     parm.SetParm(L"H", CString(L"3000"), L"height", CParm::PT_Number);
     std::wstring line;
@@ -142,11 +144,11 @@ bool List()
     CParm out;
     double number = 0;
     int integer = 0;
-    const bool lookups = constant.GetParm(L"G") != nullptr && parms.GetParm(L"A", out) == 1 &&
-                         parms.GetParm(0, out) == 1 && parms.GetCount() == 7 && parms.GetValue(L"A") == L"1" &&
-                         parms.GetValueAsDouble(L"D", number) == 1 && number == 1.5 &&
-                         parms.GetValueAsDouble(L"D") == 1.5 && parms.GetValueAsInt(L"D", integer) == 1 &&
-                         integer == 2 && parms.GetValueAsInt(L"C") == 3;
+    const bool lookups =
+        constant.GetParm(L"G") != nullptr && parms.GetParm(L"A", out) == 1 && parms.GetParm(0, out) == 1 &&
+        parms.GetCount() == 7 && parms.GetValue(L"A") == L"1" && parms.GetValueAsDouble(L"D", number) == 1 &&
+        number == 1.5 && parms.GetValueAsDouble(L"D") == 1.5 && parms.GetValueAsInt(L"D", integer) == 1 &&
+        integer == 2 && parms.GetValueAsInt(L"C") == 3;
     const bool values = parms.SetValue(L"A", CString(L"x")) == 1 && parms.SetValue(L"C", 4) == 1 &&
                         parms.SetValue(L"D", 2.5) == 1 && parms.SetValue(L"none", 1) == 0;
     CParms same;
@@ -158,10 +160,11 @@ bool List()
     std::wstring script;
     std::vector<CParm*> records;
     parms.TraceParm(records);
-    const bool listings = parms.IsSame(same) == 1 && unordered.GetSize() == 7 &&
-                          ordered[0]->GetParmName() == L"A" && parms.GetParmMacro(L"C") == L"var C = 4;\t\t//" &&
-                          parms.GetParmMacro_String(script) == 1 && CString(script.c_str()) == parms.GetParmMacro() &&
-                          !parms.GetParmsInfo(1).IsEmpty() && !parms.TraceParm().IsEmpty();
+    const bool listings =
+        parms.IsSame(same) == 1 && unordered.GetSize() == 7 && ordered[0]->GetParmName() == L"A" &&
+        parms.GetParmMacro(L"C") == L"var C = 4;\t\t//" && parms.GetParmMacro_String(script) == 1 &&
+        CString(script.c_str()) == parms.GetParmMacro() && !parms.GetParmsInfo(1).IsEmpty() &&
+        !parms.TraceParm().IsEmpty();
     parms.MoveParmToLast(L"A");
     parms.MoveParmToBegin(L"G", CString());
     const bool moved = parms.GetParm(L"A")->GetSortIndex() == 8 && parms.GetParm(L"G")->GetSortIndex() == 1;
@@ -195,7 +198,8 @@ bool FilesProfileMemory()
     delete[] static_cast<unsigned char*>(copy);
     float mb = -1;
     const int level = kqcommon::CheckMemoryFull(mb);
-    return profile && removed && copied && kqcommon::GetCurMemorySize() > 0 && mb > 0 && level >= 0 && level <= 4;
+    return profile && removed && copied && kqcommon::GetCurMemorySize() > 0 && mb > 0 && level >= 0 &&
+           level <= 4;
 }
 
 bool Texts()
@@ -220,7 +224,8 @@ bool Texts()
     kqcommon::Replace(formula, L"a", L"1");
     const bool words = formula == L"1+ab+b.a+_a+1" && kqcommon::Find(CString(L"x+ab"), CString(L"ab")) == 1;
     const bool roots = kqcommon::ChangeSqrtSym(L"sqrt(a+b)").Find(L"\u221A(a+b)") >= 0 &&
-                       kqcommon::AllocStr(3, L"_") == L"___" && kqcommon::ReplaceStrTo(L"abc", 0, 1, L'_') == L"__c" &&
+                       kqcommon::AllocStr(3, L"_") == L"___" &&
+                       kqcommon::ReplaceStrTo(L"abc", 0, 1, L'_') == L"__c" &&
                        kqcommon::GetMatchBlankPos(L"(a(b)c)", 0) == 6;
     std::wstring s = L"aaa";
     kqcommon::replace(s, std::wstring(L"a"), std::wstring(L"aa"));
@@ -261,13 +266,14 @@ bool SolversAndTriangles()
     double db = 0;
     double ang1 = 0;
     double ang2 = 0;
-    const bool triangles =
-        Trigon::IsLegal(1, 2, 3) == 0 && Near(Trigon::GetArea(3, 4, 5), 6) && Near(Trigon::GetC(3, 4, half), 5) &&
-        Near(Trigon::GetAng(3, 4, 5), half) && Near(Trigon::GetChord(3, 4), 5) && Near(Trigon::GetB(5, 3), 4) &&
-        Near(Trigon::GetOuterCircleRadius(5, half), 2.5) && Near(Trigon::GetInnerCircleRadius(3, 4, 5), 1) &&
-        Trigon::GetDistToAngPt(half, 1, 2, da, db) == 1 && Near(da, 2) && Near(db, 1) &&
-        Trigon::GetPyramidAng(half, half / 2, half / 2, ang1, ang2) == 1 &&
-        Near(ang1, std::acos(1 / std::sqrt(3.0)));
+    const bool triangles = Trigon::IsLegal(1, 2, 3) == 0 && Near(Trigon::GetArea(3, 4, 5), 6) &&
+                           Near(Trigon::GetC(3, 4, half), 5) && Near(Trigon::GetAng(3, 4, 5), half) &&
+                           Near(Trigon::GetChord(3, 4), 5) && Near(Trigon::GetB(5, 3), 4) &&
+                           Near(Trigon::GetOuterCircleRadius(5, half), 2.5) &&
+                           Near(Trigon::GetInnerCircleRadius(3, 4, 5), 1) &&
+                           Trigon::GetDistToAngPt(half, 1, 2, da, db) == 1 && Near(da, 2) && Near(db, 1) &&
+                           Trigon::GetPyramidAng(half, half / 2, half / 2, ang1, ang2) == 1 &&
+                           Near(ang1, std::acos(1 / std::sqrt(3.0)));
     return solved && triangles;
 }
 

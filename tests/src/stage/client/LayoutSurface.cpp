@@ -3,6 +3,7 @@
 // control, each derived from as a client would. Nothing here runs; every call only has to link.
 #include <Controls/DialogContainer.h>
 #include <KqBaseCls/controls/KQTabCtrl.h>
+#include <UILogic/DialogBarMgr.h>
 #include <UILogic/DialogMgr.h>
 #include <UILogic/FormViewMgr.h>
 #include <UILogic/LayoutMgr.h>
@@ -68,6 +69,26 @@ public:
     }
 };
 
+// A dialog bar that builds its tree when it is first measured and sizes itself from it.
+class CClientDialogBar : public CDialogBarMgr
+{
+public:
+    int Initialize() override
+    {
+        auto* root = new Mgr::CPane(this, Mgr::HORIZONTAL, 5, 0);
+        root->addItem(1001u, Mgr::LAY_FIXED_HORZ, 0, 0, -1, -1);
+        root->addGrowing();
+        m_pRootPane = root;
+        return CDialogBarMgr::Initialize();
+    }
+    void Layout(CRect& rc) override
+    {
+        CRect copy = rc;
+        m_pRootPane->resizeTo(copy);
+        (void)GetRect();
+    }
+};
+
 class CClientFormView : public CFormViewMgr
 {
 public:
@@ -110,6 +131,8 @@ void UseLayoutSurface(CWnd* pWnd)
     dialog.DoModal();
     CClientFormView* view = new CClientFormView;
     delete view;
+    CClientDialogBar bar;
+    (void)bar.CalcDynamicLayout(-1, LM_HORZ | LM_HORZDOCK);
 
     CWndResizerEx ex;
     CSize size(100, 100);

@@ -468,6 +468,7 @@ bool UseExcel()
 
 void UseFolderBarSurface(CWnd* parent, CDC* dc);
 bool UseGridSurface(bool everything);
+void UseCoreSurface(CDC* dc);
 
 int UseSurface(bool everything)
 {
@@ -482,6 +483,7 @@ int UseSurface(bool everything)
         UseHelpers();
         UseProcessComm();
         UseFolderBarSurface(nullptr, nullptr);
+        UseCoreSurface(nullptr);
     }
     return written;
 }
