@@ -80,9 +80,7 @@ void CControlsPage::Label(const wchar_t* text, const CRect& rect)
 
 BOOL CControlsPage::CreatePage(CWnd* shell, const CRect& area, UINT id)
 {
-    const CString cls = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW),
-                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    if (!Create(cls, L"", WS_CHILD | WS_CLIPCHILDREN, area, shell, id))
+    if (!CreatePageWindow(shell, area, id))
         return FALSE;
     m_font.CreatePointFont(kFontSize, kFontName);
     MakeImages();

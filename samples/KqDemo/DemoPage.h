@@ -17,5 +17,12 @@ public:
     virtual void Stop() {}
 
 protected:
+    /// Creates this page's own window, hidden, painted in the button face colour.
+    BOOL CreatePageWindow(CWnd* shell, const CRect& area, UINT id, UINT classStyle = 0)
+    {
+        const CString cls = AfxRegisterWndClass(classStyle, ::LoadCursorW(nullptr, IDC_ARROW),
+                                                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+        return Create(cls, L"", WS_CHILD | WS_CLIPCHILDREN, area, shell, id);
+    }
     void NotifyDone() { GetParent()->PostMessageW(WM_DEMO_PAGE_DONE, 0, reinterpret_cast<LPARAM>(this)); }
 };

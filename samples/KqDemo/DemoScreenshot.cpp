@@ -7,6 +7,8 @@ namespace
 {
 const WORD kBitmapMagic = 0x4D42; // "BM"
 const WORD kBitsPerPixel = 24;
+/// A message that nobody sends: looking for it finds nothing.
+const UINT kUnusedMessage = WM_APP + 0x3FF0;
 
 /// Bytes of one row of a 24-bit bitmap, padded to four bytes as the format requires.
 LONG RowBytes(LONG width)
@@ -35,6 +37,11 @@ bool SaveWindowShot(HWND wnd, const wchar_t* path)
     info.biBitCount = kBitsPerPixel;
     info.biCompression = BI_RGB;
     info.biSizeImage = static_cast<DWORD>(RowBytes(width) * height);
+
+    // What the windows drew may still be on its way to the screen. Looking at the queue and finding
+    // nothing lets the system bring it out, so the pixels read below are the ones just drawn.
+    MSG none;
+    PeekMessageW(&none, nullptr, kUnusedMessage, kUnusedMessage, PM_NOREMOVE);
 
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);

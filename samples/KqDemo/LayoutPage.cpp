@@ -268,9 +268,7 @@ class CHostedPage : public COkCancelDialog
 
 BOOL CLayoutPage::CreatePage(CWnd* shell, const CRect& area, UINT id)
 {
-    const CString cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
-                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    if (!Create(cls, L"", WS_CHILD | WS_CLIPCHILDREN, area, shell, id))
+    if (!CreatePageWindow(shell, area, id, CS_HREDRAW | CS_VREDRAW))
         return FALSE;
     m_font.CreatePointFont(kFontSize, kFontName);
     SetFont(&m_font);
@@ -313,6 +311,21 @@ void CLayoutPage::Shot(HWND hWnd, const wchar_t* name) const
     SaveWindowShot(hWnd, folder + L"\\" + name + L".bmp");
 }
 
+template <class Dialog>
+void CLayoutPage::ShotAtTwoSizes(LPCDLGTEMPLATE dialogTemplate, SIZE smallSize, const wchar_t* smallName,
+                                 const wchar_t* largeName) const
+{
+    Dialog dialog;
+    dialog.CreateIndirect(dialogTemplate, GetParent());
+    dialog.SetWindowPos(nullptr, 80, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    dialog.ShowWindow(SW_SHOW);
+    SetClient(dialog, smallSize);
+    Shot(dialog, smallName);
+    SetClient(dialog, kLarge);
+    Shot(dialog, largeName);
+    dialog.DestroyWindow();
+}
+
 void CLayoutPage::Start()
 {
     // The page itself: narrowed, then back to the shell's area.
@@ -324,17 +337,9 @@ void CLayoutPage::Start()
     SetWindowPos(nullptr, 0, 0, area.Width(), area.Height(), SWP_NOMOVE | SWP_NOZORDER);
 
     const Template resizable(kResizable);
-    {
-        CMemberDialog dialog;
-        dialog.CreateIndirect(resizable.Get(), GetParent());
-        dialog.SetWindowPos(nullptr, 80, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        dialog.ShowWindow(SW_SHOW);
-        SetClient(dialog, SIZE{120, 80}); // below the tree's minimum: held at it
-        Shot(dialog, L"layout-panes-small");
-        SetClient(dialog, kLarge);
-        Shot(dialog, L"layout-panes-large");
-        dialog.DestroyWindow();
-    }
+    // Below the pane tree's minimum the dialog is held at it.
+    ShotAtTwoSizes<CMemberDialog>(resizable.Get(), SIZE{120, 80}, L"layout-panes-small",
+                                  L"layout-panes-large");
     {
         // A form view inside a resizable window, small and large.
         CDialog frame;
@@ -359,17 +364,8 @@ void CLayoutPage::Start()
         }
         frame.DestroyWindow();
     }
-    {
-        CDrawingsDialog dialog;
-        dialog.CreateIndirect(resizable.Get(), GetParent());
-        dialog.SetWindowPos(nullptr, 80, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        dialog.ShowWindow(SW_SHOW);
-        SetClient(dialog, kSmall);
-        Shot(dialog, L"layout-resizer-small");
-        SetClient(dialog, kLarge);
-        Shot(dialog, L"layout-resizer-large");
-        dialog.DestroyWindow();
-    }
+    ShotAtTwoSizes<CDrawingsDialog>(resizable.Get(), kSmall, L"layout-resizer-small",
+                                    L"layout-resizer-large");
     {
         CNotesDialog dialog;
         dialog.CreateIndirect(resizable.Get(), GetParent());

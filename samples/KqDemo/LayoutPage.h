@@ -17,6 +17,11 @@ public:
 private:
     /// Saves a picture of the window under the demo's screenshot folder, when there is one.
     void Shot(HWND hWnd, const wchar_t* name) const;
+    /// Opens a resizable dialog of the class, pictures it at the client size `smallSize` and at the
+    /// large one, and closes it.
+    template <class Dialog>
+    void ShotAtTwoSizes(LPCDLGTEMPLATE dialogTemplate, SIZE smallSize, const wchar_t* smallName,
+                        const wchar_t* largeName) const;
 
     CWndResizerEx m_resizer;
     CFont m_font;

@@ -52,9 +52,7 @@ CProcessCommPage::~CProcessCommPage()
 
 BOOL CProcessCommPage::CreatePage(CWnd* shell, const CRect& area, UINT id)
 {
-    const CString cls = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW),
-                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    if (!Create(cls, L"", WS_CHILD | WS_CLIPCHILDREN, area, shell, id))
+    if (!CreatePageWindow(shell, area, id))
         return FALSE;
     m_font.CreatePointFont(kFontSize, kFontName);
     CRect client;

@@ -1,5 +1,7 @@
 #include "PanelRulesInternal.h"
 
+#include "PanelResizerCommon.h"
+
 namespace KqLayout
 {
 
@@ -19,6 +21,31 @@ int CentredStart(Span parent, int extent)
     return parent.lo + (parent.extent() - extent) / 2;
 }
 } // namespace
+
+AnchorRule AxisRule(unsigned anchor, bool horz)
+{
+    using A = ResizerAnchors;
+    if (horz)
+        return {(anchor & A::ANCHOR_LEFT) != 0, (anchor & A::ANCHOR_RIGHT) != 0,
+                (anchor & A::ANCHOR_HORIZONTALLY_CENTERED) != 0, (anchor & A::ANCHOR_PRIORITY_RIGHT) != 0};
+    return {(anchor & A::ANCHOR_TOP) != 0, (anchor & A::ANCHOR_BOTTOM) != 0,
+            (anchor & A::ANCHOR_VERTICALLY_CENTERED) != 0, (anchor & A::ANCHOR_PRIORITY_BOTTOM) != 0};
+}
+
+unsigned CompleteAnchor(unsigned anchor)
+{
+    using A = ResizerAnchors;
+    if ((anchor & (A::ANCHOR_TOP | A::ANCHOR_BOTTOM | A::ANCHOR_VERTICALLY_CENTERED)) == 0)
+        anchor |= A::ANCHOR_TOP;
+    if ((anchor & (A::ANCHOR_LEFT | A::ANCHOR_RIGHT | A::ANCHOR_HORIZONTALLY_CENTERED)) == 0)
+        anchor |= A::ANCHOR_LEFT;
+    return anchor;
+}
+
+int GrabOffset(Span bar, int at)
+{
+    return at < bar.lo ? 0 : at <= bar.hi ? at - bar.lo : bar.extent();
+}
 
 Span AnchorSpan(Span parent, int marginNear, int marginFar, int extent, int minimum, int maximum,
                 AnchorRule rule)

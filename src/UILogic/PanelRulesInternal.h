@@ -24,6 +24,17 @@ struct AnchorRule
     bool clampOneEdge = true; ///< a panel on one edge only is held to its minimum and maximum
 };
 
+/// The rule of one axis (horizontal when horz) from a panel's anchor bits.
+AnchorRule AxisRule(unsigned anchor, bool horz);
+
+/// The anchor bits with the top edge added when no vertical rule is given, and the left edge when
+/// no horizontal one is.
+unsigned CompleteAnchor(unsigned anchor);
+
+/// Where inside a splitter bar the mouse at `at` holds it: 0 before the bar, its whole extent
+/// after it, so that dragging keeps the bar under the same spot of the pointer.
+int GrabOffset(Span bar, int at);
+
 /// Where an anchored panel of length `extent` goes in `parent`, with the margins recorded when it
 /// was added and its minimum and maximum length. A clamped panel may stick out of its parent.
 Span AnchorSpan(Span parent, int marginNear, int marginFar, int extent, int minimum, int maximum,

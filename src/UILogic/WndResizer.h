@@ -2,32 +2,17 @@
 // identifier or by window, split containers with a draggable bar and a classic size grip.
 #pragma once
 
+#include "PanelResizerCommon.h"
+
 #include <afxtempl.h>
 #include <afxwin.h>
-
-namespace KqLayout
-{
-template <class Resizer, bool FollowsScrolling>
-LRESULT DispatchResizerMessage(Resizer* resizer, HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
-} // namespace KqLayout
 
 /// Embedded in a dialog class and hooked once; it serves one window in its lifetime. The anchor
 /// bits are those of CWndResizerEx.
 class AFX_EXT_CLASS CWndResizer
 {
 public:
-    enum : UINT
-    {
-        ANCHOR_LEFT = 0x01,
-        ANCHOR_TOP = 0x02,
-        ANCHOR_RIGHT = 0x04,
-        ANCHOR_BOTTOM = 0x08,
-        ANCHOR_HORIZONTALLY_CENTERED = 0x10,
-        ANCHOR_VERTICALLY_CENTERED = 0x20,
-        ANCHOR_PRIORITY_RIGHT = 0x40,
-        ANCHOR_PRIORITY_BOTTOM = 0x80,
-        ANCHOR_ALL = 0x0F,
-    };
+    using enum KqLayout::ResizerAnchors::Bits;
 
     /// A rectangle of the tree in client coordinates; owns its children and is deleted as its own type.
     class AFX_EXT_CLASS CPanel : public CRect
@@ -174,7 +159,14 @@ private:
     CUIPanel* GetUIPanel(UINT uID);
     UINT GetValidAnchor(UINT anchor);
     BOOL MoveUnder(CPanel* pPanel, CPanel* pParent, bool made);
+    /// The panel of that name when it may change parents (neither a pane nor the root).
+    CPanel* MovablePanel(LPCTSTR panelName);
+    /// Moves a control's panel (by identifier or window), made when missing, under pParent.
+    template <class Control> BOOL MoveControlUnder(Control control, CPanel* pParent);
     BOOL Split(LPCTSTR splitterPanelName, CPanel* pPanelA, CPanel* pPanelB);
+    CPanel* PanelOf(LPCTSTR panelName) { return FindPanel(panelName); }
+    CPanel* PanelOf(UINT panelID) { return GetUIPanel(panelID); }
+    template <class KeyA, class KeyB> BOOL SplitByKeys(LPCTSTR splitterPanelName, KeyA a, KeyB b);
 
     BOOL m_bShowResizeGrip = FALSE;
     CWnd* m_pHookedWnd = nullptr;

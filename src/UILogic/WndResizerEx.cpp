@@ -1,9 +1,10 @@
 // The second-generation resizer object: hooking the window, its window procedure, moving the
-// controls, painting the grips, splitter dragging and the operations by panel name or identifier.
+// controls on resizing and scrolling, painting the grips and the tree's dump.
 #include "WndResizerEx.h"
 #include "ResizerDispatchInternal.h"
 
 #include "PanelRulesInternal.h"
+#include "PanelTreeInternal.h"
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@ namespace
 constexpr LPCTSTR kRootName = L"_root";
 constexpr LPCTSTR kGripName = L"_resizeGrip";
 constexpr LPCTSTR kIndentStep = L"  ";
-
 } // namespace
 
 CWndResizerEx::CWndResizerEx()
@@ -37,9 +37,7 @@ BOOL CWndResizerEx::Hook(CWnd* pParent)
     m_pHookedWnd = pParent;
     GetTrueClientRect(pParent, &m_pRootPanel);
     m_pRootPanel.m_pHookWnd = pParent;
-    const CRect grip(m_pRootPanel.right - ::GetSystemMetrics(SM_CXHSCROLL),
-                     m_pRootPanel.bottom - ::GetSystemMetrics(SM_CYVSCROLL), m_pRootPanel.right,
-                     m_pRootPanel.bottom);
+    const CRect grip = KqLayout::SizeGripRect(m_pRootPanel);
     auto* gripper = new CGripperPanel(&grip);
     gripper->Anchor = ANCHOR_RIGHT | ANCHOR_BOTTOM;
     gripper->Name = kGripName;
@@ -53,21 +51,14 @@ BOOL CWndResizerEx::Hook(CWnd* pParent)
 
 BOOL CWndResizerEx::Hook(CWnd* pParent, CSize& size)
 {
-    if (m_pHookedWnd != nullptr || pParent == nullptr || !::IsWindow(pParent->GetSafeHwnd()))
-        return FALSE;
-    CWndResizerEx* other = nullptr;
-    if (WndResizerData.Lookup(pParent->GetSafeHwnd(), other))
-        return FALSE;
-    // The grip is built from the root's rectangle: set the design size first, then hook as usual.
     if (!Hook(pParent))
         return FALSE;
+    // The grip was placed in the hooked client area: move it to the design size's corner.
     m_pRootPanel.right = m_pRootPanel.left + size.cx;
     m_pRootPanel.bottom = m_pRootPanel.top + size.cy;
     if (CGripperPanel* grip = FindGrip())
     {
-        grip->SetRect(m_pRootPanel.right - ::GetSystemMetrics(SM_CXHSCROLL),
-                      m_pRootPanel.bottom - ::GetSystemMetrics(SM_CYVSCROLL), m_pRootPanel.right,
-                      m_pRootPanel.bottom);
+        grip->CopyRect(KqLayout::SizeGripRect(m_pRootPanel));
         m_pRootPanel.RemoveChild(grip);
         m_pRootPanel.AddChild(grip);
     }
@@ -189,18 +180,23 @@ void CWndResizerEx::ResizeUI(CPanel* pRoot)
 
 void CWndResizerEx::GetUIPanels(CPanel* pRoot, CList<CUIPanel*, CUIPanel*>* pList, BOOL bOle)
 {
-    if (auto* ui = dynamic_cast<CUIPanel*>(pRoot); ui != nullptr && ui->m_bOle == bOle)
-        pList->AddTail(ui);
-    for (POSITION pos = pRoot->Children.GetHeadPosition(); pos != nullptr;)
-        GetUIPanels(pRoot->Children.GetNext(pos), pList, bOle);
+    KqLayout::ForEachInTree(pRoot,
+                            [pList, bOle](CPanel* panel)
+                            {
+                                if (auto* ui = dynamic_cast<CUIPanel*>(panel);
+                                    ui != nullptr && ui->m_bOle == bOle)
+                                    pList->AddTail(ui);
+                            });
 }
 
 void CWndResizerEx::GetVisualPanels(CPanel* pRoot, CList<CVisualPanel*, CVisualPanel*>* pList)
 {
-    if (auto* visual = dynamic_cast<CVisualPanel*>(pRoot))
-        pList->AddTail(visual);
-    for (POSITION pos = pRoot->Children.GetHeadPosition(); pos != nullptr;)
-        GetVisualPanels(pRoot->Children.GetNext(pos), pList);
+    KqLayout::ForEachInTree(pRoot,
+                            [pList](CPanel* panel)
+                            {
+                                if (auto* visual = dynamic_cast<CVisualPanel*>(panel))
+                                    pList->AddTail(visual);
+                            });
 }
 
 void CWndResizerEx::OnSizing(UINT fwSide, LPRECT pRect)
@@ -230,614 +226,12 @@ BOOL CWndResizerEx::Draw(CPaintDC* pDC)
     return TRUE;
 }
 
-// ---------------------------------------------------------------- splitter dragging
-
-CWndResizerEx::CSpitterPanel* CWndResizerEx::FindSplitterFromPoint(CPanel* pPanel, CPoint point)
-{
-    if (auto* splitter = dynamic_cast<CSpitterPanel*>(pPanel))
-    {
-        auto* container = dynamic_cast<CSplitContainer*>(splitter->Parent);
-        CPoint screen = point;
-        m_pHookedWnd->ClientToScreen(&screen);
-        if (splitter->PtInRect(point) && container != nullptr && !container->GetIsSplitterFixed() &&
-            ::WindowFromPoint(screen) == m_pHookedWnd->GetSafeHwnd())
-            return splitter;
-    }
-    for (POSITION pos = pPanel->Children.GetHeadPosition(); pos != nullptr;)
-        if (CSpitterPanel* found = FindSplitterFromPoint(pPanel->Children.GetNext(pos), point))
-            return found;
-    return nullptr;
-}
-
-void CWndResizerEx::UpdateSplitterOffset(CPoint ptCurr)
-{
-    if (m_pSplitterPanel == nullptr)
-        return;
-    auto* container = static_cast<CSplitContainer*>(m_pSplitterPanel->Parent);
-    const bool horz = container->GetOrientation() == 1;
-    const int nearEdge = horz ? m_pSplitterPanel->left : m_pSplitterPanel->top;
-    const int farEdge = horz ? m_pSplitterPanel->right : m_pSplitterPanel->bottom;
-    const int at = horz ? ptCurr.x : ptCurr.y;
-    m_splitterOffset = at < nearEdge ? 0 : at <= farEdge ? at - nearEdge : farEdge - nearEdge;
-}
-
-void CWndResizerEx::OnMouseMove(UINT nFlags, CPoint point)
-{
-    if (m_pHookedWnd == nullptr)
-        return;
-    const HWND hWnd = m_pHookedWnd->GetSafeHwnd();
-    if (m_pSplitterPanel != nullptr && !(nFlags & MK_LBUTTON))
-    {
-        CPoint screen = point;
-        m_pHookedWnd->ClientToScreen(&screen);
-        if (!m_pSplitterPanel->PtInRect(point) || ::WindowFromPoint(screen) != hWnd)
-        {
-            if (::GetCapture() == hWnd)
-                ::ReleaseCapture();
-            m_pSplitterPanel = nullptr;
-            ::SetCursor(m_hOldCursor);
-            m_hOldCursor = nullptr;
-        }
-    }
-    if (m_pSplitterPanel == nullptr && nFlags == 0)
-    {
-        m_pSplitterPanel = FindSplitterFromPoint(&m_pRootPanel, point);
-        if (m_pSplitterPanel != nullptr)
-        {
-            m_pHookedWnd->SetCapture();
-            auto* container = static_cast<CSplitContainer*>(m_pSplitterPanel->Parent);
-            m_hOldCursor = ::SetCursor(
-                ::LoadCursor(nullptr, container->GetOrientation() == 1 ? IDC_SIZEWE : IDC_SIZENS));
-        }
-    }
-    if (m_pSplitterPanel != nullptr && (nFlags & MK_LBUTTON))
-    {
-        auto* container = static_cast<CSplitContainer*>(m_pSplitterPanel->Parent);
-        const int before = container->GetSplitterPosition();
-        const bool horz = container->GetOrientation() == 1;
-        container->SetSplitterPosition((horz ? point.x : point.y) - m_splitterOffset);
-        UpdateSplitterOffset(point);
-        if (container->GetSplitterPosition() != before)
-            ResizeUI(container);
-    }
-}
-
-void CWndResizerEx::OnLButtonDown(UINT, CPoint point)
-{
-    UpdateSplitterOffset(point);
-}
-
-void CWndResizerEx::OnLButtonUp(UINT nFlags, CPoint point)
-{
-    OnMouseMove(nFlags, point);
-}
-
-// ---------------------------------------------------------------- lookups
-
-CWndResizerEx::CPanel* CWndResizerEx::FindPanelByName(CPanel* pRoot, LPCTSTR name)
-{
-    if (name == nullptr || *name == 0 || pRoot == nullptr)
-        return nullptr;
-    if (pRoot->Name.CompareNoCase(name) == 0)
-        return pRoot;
-    for (POSITION pos = pRoot->Children.GetHeadPosition(); pos != nullptr;)
-        if (CPanel* found = FindPanelByName(pRoot->Children.GetNext(pos), name))
-            return found;
-    return nullptr;
-}
-
-CString CWndResizerEx::IdToName(UINT uID)
-{
-    CString name;
-    name.Format(L"%d", uID);
-    return name;
-}
-
-CWndResizerEx::CUIPanel* CWndResizerEx::CreateUIPanel(UINT uID)
-{
-    if (m_pHookedWnd == nullptr)
-        return nullptr;
-    CWnd* control = m_pHookedWnd->GetDlgItem(uID);
-    if (control == nullptr)
-        return nullptr;
-    CRect rc;
-    control->GetWindowRect(&rc);
-    m_pHookedWnd->ScreenToClient(&rc);
-    auto* panel = new CUIPanel(&rc, uID);
-    panel->Name = IdToName(uID);
-    return panel;
-}
-
-CWndResizerEx::CUIPanel* CWndResizerEx::GetUIPanel(UINT uID)
-{
-    if (auto* found = dynamic_cast<CUIPanel*>(FindPanelByName(IdToName(uID))))
-        return found;
-    CUIPanel* panel = CreateUIPanel(uID);
-    if (panel != nullptr)
-        m_pRootPanel.AddChild(panel);
-    return panel;
-}
-
-CWndResizerEx::CSplitContainer* CWndResizerEx::FindSplitContainer(LPCTSTR name)
-{
-    return dynamic_cast<CSplitContainer*>(FindPanelByName(name));
-}
-
-CWndResizerEx::CFlowLayoutPanel* CWndResizerEx::FindFlowPanel(LPCTSTR name)
-{
-    return dynamic_cast<CFlowLayoutPanel*>(FindPanelByName(name));
-}
+// ---------------------------------------------------------------- grip, painting, dump
 
 CWndResizerEx::CGripperPanel* CWndResizerEx::FindGrip()
 {
     return dynamic_cast<CGripperPanel*>(FindPanelByName(kGripName));
 }
-
-// ---------------------------------------------------------------- operations by panel
-
-BOOL CWndResizerEx::SetAnchor(LPCTSTR panelName, UINT anchor)
-{
-    CPanel* panel = FindPanelByName(panelName);
-    return panel != nullptr && panel->SetAnchor(anchor);
-}
-
-BOOL CWndResizerEx::SetAnchor(UINT panelID, UINT anchor)
-{
-    CUIPanel* panel = GetUIPanel(panelID);
-    if (panel == nullptr)
-        return FALSE;
-    panel->SetAnchor(anchor);
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetAnchor(LPCTSTR panelName, UINT& anchor)
-{
-    CPanel* panel = FindPanelByName(panelName);
-    if (panel == nullptr)
-        return FALSE;
-    anchor = panel->Anchor;
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetAnchor(UINT panelID, UINT& anchor)
-{
-    return GetAnchor(IdToName(panelID), anchor);
-}
-
-BOOL CWndResizerEx::SetDock(LPCTSTR panelName, UINT uDock)
-{
-    CPanel* panel = FindPanelByName(panelName);
-    if (panel == nullptr)
-        return FALSE;
-    panel->Dock = uDock;
-    return TRUE;
-}
-
-BOOL CWndResizerEx::SetDock(UINT panelID, UINT uDock)
-{
-    CUIPanel* panel = GetUIPanel(panelID);
-    if (panel == nullptr)
-        return FALSE;
-    panel->Dock = uDock;
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetDock(LPCTSTR panelName, UINT& uDock)
-{
-    CPanel* panel = FindPanelByName(panelName);
-    if (panel == nullptr)
-        return FALSE;
-    uDock = panel->Dock;
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetDock(UINT panelID, UINT& uDock)
-{
-    return GetDock(IdToName(panelID), uDock);
-}
-
-BOOL CWndResizerEx::ReParent(CPanel* pPanel, CPanel* pParent)
-{
-    if (pPanel == nullptr || pParent == nullptr || pPanel->IsSelfOrAncestorOf(pParent))
-        return FALSE;
-    return pParent->AddChild(pPanel);
-}
-
-BOOL CWndResizerEx::SetParent(LPCTSTR panelName, LPCTSTR parentName)
-{
-    return ReParent(FindPanelByName(panelName), FindPanelByName(parentName));
-}
-
-BOOL CWndResizerEx::SetParent(UINT panelID, LPCTSTR parentName)
-{
-    CPanel* parent = FindPanelByName(parentName);
-    if (parent == nullptr)
-        return FALSE;
-    CPanel* panel = FindPanelByName(IdToName(panelID));
-    const bool made = panel == nullptr;
-    if (made)
-        panel = CreateUIPanel(panelID);
-    if (panel == nullptr)
-        return FALSE;
-    const BOOL added = ReParent(panel, parent);
-    if (!added && made)
-        delete panel;
-    return added;
-}
-
-BOOL CWndResizerEx::SetParent(LPCTSTR panelName, UINT parentID)
-{
-    // The parent's control panel is made (under the root) before the panel is looked up.
-    CPanel* parent = GetUIPanel(parentID);
-    return ReParent(FindPanelByName(panelName), parent);
-}
-
-BOOL CWndResizerEx::SetParent(UINT panelID, UINT parentID)
-{
-    CPanel* parent = GetUIPanel(parentID);
-    if (parent == nullptr)
-        return FALSE;
-    return ReParent(GetUIPanel(panelID), parent);
-}
-
-BOOL CWndResizerEx::GetParent(LPCTSTR panelName, CString& parentName)
-{
-    CPanel* panel = FindPanelByName(panelName);
-    if (panel == nullptr || panel->Parent == nullptr)
-        return FALSE;
-    parentName = panel->Parent->Name;
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetParent(UINT panelID, CString& parentName)
-{
-    return GetParent(IdToName(panelID), parentName);
-}
-
-BOOL CWndResizerEx::SetFixedPanel(LPCTSTR splitContainerName, short panel)
-{
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    container->SetFixedPanel(panel);
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetFixedPanel(LPCTSTR splitContainerName, short& panel)
-{
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    panel = container->GetFixedPanel();
-    return TRUE;
-}
-
-BOOL CWndResizerEx::SetIsSplitterFixed(LPCTSTR splitContainerName, BOOL fixed)
-{
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    container->SetIsSplitterFixed(fixed);
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetIsSplitterFixed(LPCTSTR splitContainerName, BOOL& fixed)
-{
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    fixed = container->GetIsSplitterFixed();
-    return TRUE;
-}
-
-BOOL CWndResizerEx::SetShowSplitterGrip(LPCTSTR splitContainerName, BOOL bShow)
-{
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    container->SetShowSplitterGrip(bShow);
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetShowSplitterGrip(LPCTSTR splitContainerName, BOOL& bShow)
-{
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    bShow = container->GetShowSplitterGrip();
-    return TRUE;
-}
-
-BOOL CWndResizerEx::SetMinimumSize(LPCTSTR panelName, CSize& size)
-{
-    CPanel* panel = FindPanelByName(panelName);
-    return panel != nullptr && panel->SetMinSize(size);
-}
-
-BOOL CWndResizerEx::SetMinimumSize(UINT panelID, CSize& size)
-{
-    CUIPanel* panel = GetUIPanel(panelID);
-    return panel != nullptr && panel->SetMinSize(size);
-}
-
-BOOL CWndResizerEx::SetMaximumSize(LPCTSTR panelName, CSize& size)
-{
-    CPanel* panel = FindPanelByName(panelName);
-    return panel != nullptr && panel->SetMaxSize(size);
-}
-
-BOOL CWndResizerEx::SetMaximumSize(UINT panelID, CSize& size)
-{
-    return SetMaximumSize(IdToName(panelID), size);
-}
-
-BOOL CWndResizerEx::GetMinimumSize(LPCTSTR panelName, CSize& size)
-{
-    CPanel* panel = FindPanelByName(panelName);
-    if (panel == nullptr)
-        return FALSE;
-    size = panel->MinSize;
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetMinimumSize(UINT panelID, CSize& size)
-{
-    return GetMinimumSize(IdToName(panelID), size);
-}
-
-BOOL CWndResizerEx::GetMaximumSize(LPCTSTR panelName, CSize& size)
-{
-    CPanel* panel = FindPanelByName(panelName);
-    if (panel == nullptr)
-        return FALSE;
-    size = panel->MaxSize;
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetMaximumSize(UINT panelID, CSize& size)
-{
-    return GetMaximumSize(IdToName(panelID), size);
-}
-
-// ---------------------------------------------------------------- split containers
-
-CWndResizerEx::CSplitContainer* CWndResizerEx::CreateSplitContainerImpl(CPanel* pPanelA, CPanel* pPanelB)
-{
-    if (pPanelA == nullptr || pPanelB == nullptr || dynamic_cast<CSplitPanel*>(pPanelA) != nullptr ||
-        dynamic_cast<CSplitPanel*>(pPanelB) != nullptr)
-        return nullptr;
-    CRect common;
-    if (common.IntersectRect(pPanelA, pPanelB))
-        return nullptr;
-    int type = 0;
-    if (pPanelA->right < pPanelB->left)
-        type = 1;
-    else if (pPanelA->bottom < pPanelB->top)
-        type = 2;
-    else
-        return nullptr;
-    // Both must leave their parents, or neither: a refused split leaves the tree as it was.
-    CPanel* parentA = pPanelA->Parent;
-    POSITION atA = parentA != nullptr ? parentA->Children.Find(pPanelA) : nullptr;
-    INT_PTR indexA = 0;
-    for (POSITION p = parentA != nullptr ? parentA->Children.GetHeadPosition() : nullptr; p != atA; ++indexA)
-        parentA->Children.GetNext(p);
-    if (parentA != nullptr && !parentA->RemoveChild(pPanelA))
-        return nullptr;
-    if (pPanelB->Parent != nullptr && !pPanelB->Parent->RemoveChild(pPanelB))
-    {
-        if (parentA != nullptr)
-        {
-            POSITION before = parentA->Children.FindIndex(indexA);
-            if (before != nullptr)
-                parentA->Children.InsertBefore(before, pPanelA);
-            else
-                parentA->Children.AddTail(pPanelA);
-            pPanelA->Parent = parentA;
-        }
-        return nullptr;
-    }
-    return new CSplitContainer(new CSplitPanel(pPanelA), new CSplitPanel(pPanelB), type);
-}
-
-BOOL CWndResizerEx::AddSplitContainer(LPCTSTR splitContainerName, CPanel* pPanelA, CPanel* pPanelB)
-{
-    if (pPanelA == nullptr || pPanelB == nullptr || pPanelA == pPanelB)
-        return FALSE;
-    CSplitContainer* container = CreateSplitContainerImpl(pPanelA, pPanelB);
-    if (container == nullptr)
-        return FALSE;
-    container->Name = splitContainerName;
-    return m_pRootPanel.AddChild(container);
-}
-
-BOOL CWndResizerEx::CreateSplitContainer(LPCTSTR splitContainerName, LPCTSTR panelNameA, LPCTSTR panelNameB)
-{
-    if (FindPanelByName(splitContainerName) != nullptr)
-        return FALSE;
-    return AddSplitContainer(splitContainerName, FindPanelByName(panelNameA), FindPanelByName(panelNameB));
-}
-
-BOOL CWndResizerEx::CreateSplitContainer(LPCTSTR splitContainerName, LPCTSTR panelNameA, UINT panelIDB)
-{
-    if (FindPanelByName(splitContainerName) != nullptr)
-        return FALSE;
-    CPanel* a = FindPanelByName(panelNameA);
-    return a != nullptr && AddSplitContainer(splitContainerName, a, GetUIPanel(panelIDB));
-}
-
-BOOL CWndResizerEx::CreateSplitContainer(LPCTSTR splitContainerName, UINT panelIDA, UINT panelIDB)
-{
-    if (FindPanelByName(splitContainerName) != nullptr)
-        return FALSE;
-    CPanel* a = GetUIPanel(panelIDA);
-    return a != nullptr && AddSplitContainer(splitContainerName, a, GetUIPanel(panelIDB));
-}
-
-BOOL CWndResizerEx::CreateSplitContainer(LPCTSTR splitContainerName, UINT panelIDA, LPCTSTR panelNameB)
-{
-    if (FindPanelByName(splitContainerName) != nullptr)
-        return FALSE;
-    CPanel* a = GetUIPanel(panelIDA);
-    return a != nullptr && AddSplitContainer(splitContainerName, a, FindPanelByName(panelNameB));
-}
-
-BOOL CWndResizerEx::SetSplitterPosition(LPCTSTR splitContainerName, UINT position)
-{
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    container->SetSplitterPosition(static_cast<int>(position));
-    ResizeUI(container);
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetSplitterPosition(LPCTSTR splitContainerName, UINT& position)
-{
-    CSplitContainer* container = FindSplitContainer(splitContainerName);
-    if (container == nullptr)
-        return FALSE;
-    position = static_cast<UINT>(container->GetSplitterPosition());
-    return TRUE;
-}
-
-// ---------------------------------------------------------------- panels
-
-BOOL CWndResizerEx::CreatePanel(UINT uID)
-{
-    if (FindPanelByName(IdToName(uID)) != nullptr)
-        return FALSE;
-    CUIPanel* panel = GetUIPanel(uID);
-    if (panel == nullptr)
-        return FALSE;
-    panel->m_bOle = TRUE;
-    return TRUE;
-}
-
-template <class Panel> BOOL CWndResizerEx::AddNamedPanel(LPCTSTR panelName, const CRect* prcPanel)
-{
-    if (prcPanel == nullptr || FindPanelByName(panelName) != nullptr || m_pHookedWnd == nullptr)
-        return FALSE;
-    auto* panel = new Panel(prcPanel);
-    panel->Name = panelName;
-    if (m_pRootPanel.AddChild(panel))
-        return TRUE;
-    delete panel;
-    return FALSE;
-}
-
-template <class Panel>
-BOOL CWndResizerEx::AddNamedPanel(LPCTSTR panelName, const CUIntArray* parrID, BOOL bSetAsChildren)
-{
-    if (parrID == nullptr || parrID->GetSize() == 0 || m_pHookedWnd == nullptr)
-        return FALSE;
-    CRect area(0, 0, 0, 0);
-    for (INT_PTR i = 0; i < parrID->GetSize(); ++i)
-    {
-        CWnd* control = m_pHookedWnd->GetDlgItem(parrID->GetAt(i));
-        if (control == nullptr)
-            return FALSE;
-        CRect rc;
-        control->GetWindowRect(&rc);
-        m_pHookedWnd->ScreenToClient(&rc);
-        if (i == 0)
-            area = rc;
-        else
-            area.UnionRect(&area, &rc);
-    }
-    if (!AddNamedPanel<Panel>(panelName, &area))
-        return FALSE;
-    if (!bSetAsChildren)
-        return TRUE;
-    CPanel* panel = FindPanelByName(panelName);
-    for (INT_PTR i = 0; i < parrID->GetSize(); ++i)
-    {
-        const UINT id = parrID->GetAt(i);
-        if (FindPanelByName(IdToName(id)) != nullptr || !panel->AddChild(GetUIPanel(id)))
-        {
-            m_pRootPanel.RemoveChild(panel);
-            delete panel;
-            return FALSE;
-        }
-    }
-    return TRUE;
-}
-
-BOOL CWndResizerEx::CreatePanel(LPCTSTR panelName, const CRect* prcPanel)
-{
-    return AddNamedPanel<CPanel>(panelName, prcPanel);
-}
-
-BOOL CWndResizerEx::CreatePanel(LPCTSTR panelName, const CUIntArray* parrID, BOOL bSetAsChildren)
-{
-    return AddNamedPanel<CPanel>(panelName, parrID, bSetAsChildren);
-}
-
-BOOL CWndResizerEx::CreateFlowLayoutPanel(LPCTSTR panelName, const CRect* prcPanel)
-{
-    return AddNamedPanel<CFlowLayoutPanel>(panelName, prcPanel);
-}
-
-BOOL CWndResizerEx::CreateFlowLayoutPanel(LPCTSTR panelName, const CUIntArray* parrID, BOOL bSetAsChildren)
-{
-    return AddNamedPanel<CFlowLayoutPanel>(panelName, parrID, bSetAsChildren);
-}
-
-BOOL CWndResizerEx::SetFlowDirection(LPCTSTR flowPanelName, short direction)
-{
-    CFlowLayoutPanel* flow = FindFlowPanel(flowPanelName);
-    if (flow == nullptr)
-        return FALSE;
-    flow->SetFlowDirection(direction == 1 ? FLOW_LEFT_TO_RIGHT : FLOW_TOP_TO_BOTTOM);
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetFlowDirection(LPCTSTR flowPanelName, short& direction)
-{
-    CFlowLayoutPanel* flow = FindFlowPanel(flowPanelName);
-    if (flow == nullptr)
-        return FALSE;
-    direction = flow->GetFlowDirection() == FLOW_LEFT_TO_RIGHT ? 1 : 2;
-    return TRUE;
-}
-
-BOOL CWndResizerEx::SetFlowItemSpacingX(LPCTSTR flowPanelName, int nSpace)
-{
-    CFlowLayoutPanel* flow = FindFlowPanel(flowPanelName);
-    if (flow == nullptr)
-        return FALSE;
-    flow->SetItemSpacingX(nSpace);
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetFlowItemSpacingX(LPCTSTR flowPanelName, int& nSpace)
-{
-    CFlowLayoutPanel* flow = FindFlowPanel(flowPanelName);
-    if (flow == nullptr)
-        return FALSE;
-    nSpace = flow->GetItemSpacingX();
-    return TRUE;
-}
-
-BOOL CWndResizerEx::SetFlowItemSpacingY(LPCTSTR flowPanelName, int nSpace)
-{
-    CFlowLayoutPanel* flow = FindFlowPanel(flowPanelName);
-    if (flow == nullptr)
-        return FALSE;
-    flow->SetItemSpacingY(nSpace);
-    return TRUE;
-}
-
-BOOL CWndResizerEx::GetFlowItemSpacingY(LPCTSTR flowPanelName, int& nSpace)
-{
-    CFlowLayoutPanel* flow = FindFlowPanel(flowPanelName);
-    if (flow == nullptr)
-        return FALSE;
-    nSpace = flow->GetItemSpacingY();
-    return TRUE;
-}
-
-// ---------------------------------------------------------------- grip, painting, dump
 
 void CWndResizerEx::SetShowResizeGrip(BOOL show)
 {

@@ -4,16 +4,12 @@
 // stand for the window's controls, named after their dialog item identifiers.
 #pragma once
 
+#include "PanelResizerCommon.h"
+
 #include <afxcoll.h>
 #include <afxtempl.h>
 #include <afxwin.h>
 #include <uxtheme.h>
-
-namespace KqLayout
-{
-template <class Resizer, bool FollowsScrolling>
-LRESULT DispatchResizerMessage(Resizer* resizer, HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
-} // namespace KqLayout
 
 /// Embedded in a window class and hooked onto the window once it exists; then configured by panel
 /// name or control identifier. Hooking subclasses the window procedure; WM_DESTROY unhooks. One
@@ -21,18 +17,7 @@ LRESULT DispatchResizerMessage(Resizer* resizer, HWND hWnd, UINT uMsg, WPARAM wP
 class AFX_EXT_CLASS CWndResizerEx
 {
 public:
-    enum : UINT
-    {
-        ANCHOR_LEFT = 0x01,
-        ANCHOR_TOP = 0x02,
-        ANCHOR_RIGHT = 0x04,
-        ANCHOR_BOTTOM = 0x08,
-        ANCHOR_HORIZONTALLY_CENTERED = 0x10,
-        ANCHOR_VERTICALLY_CENTERED = 0x20,
-        ANCHOR_PRIORITY_RIGHT = 0x40,
-        ANCHOR_PRIORITY_BOTTOM = 0x80,
-        ANCHOR_ALL = ANCHOR_LEFT | ANCHOR_TOP | ANCHOR_RIGHT | ANCHOR_BOTTOM,
-    };
+    using enum KqLayout::ResizerAnchors::Bits;
     enum : UINT
     {
         DOCK_NONE = 0,
@@ -355,6 +340,9 @@ private:
     void GetDebugInfo(CPanel* pRoot, CString& info, CString indent);
     CSplitContainer* CreateSplitContainerImpl(CPanel* pPanelA, CPanel* pPanelB);
     BOOL AddSplitContainer(LPCTSTR splitContainerName, CPanel* pPanelA, CPanel* pPanelB);
+    CPanel* PanelOf(LPCTSTR panelName) { return FindPanelByName(panelName); }
+    CPanel* PanelOf(UINT panelID) { return GetUIPanel(panelID); }
+    template <class KeyA, class KeyB> BOOL SplitByKeys(LPCTSTR splitContainerName, KeyA a, KeyB b);
     BOOL ReParent(CPanel* pPanel, CPanel* pParent);
     CSplitContainer* FindSplitContainer(LPCTSTR name);
     CFlowLayoutPanel* FindFlowPanel(LPCTSTR name);

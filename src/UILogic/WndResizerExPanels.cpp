@@ -3,14 +3,13 @@
 #include "WndResizerEx.h"
 
 #include "PanelRulesInternal.h"
+#include "PanelTreeInternal.h"
 
 #include <algorithm>
 
 namespace
 {
 constexpr int kListBlockSize = 10;
-const CSize kDefaultMinSize(10, 10);
-const CSize kDefaultMaxSize(100000, 100000);
 constexpr int kSplitterGripLength = 12;
 constexpr int kSplitterGripThickness = 3;
 constexpr int kGripDotStep = 4;
@@ -18,26 +17,11 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 using R = CWndResizerEx;
 
-/// The anchor rules of one axis from a panel's bits.
-KqLayout::AnchorRule RuleOf(UINT anchor, bool horz)
-{
-    if (horz)
-        return {(anchor & R::ANCHOR_LEFT) != 0, (anchor & R::ANCHOR_RIGHT) != 0,
-                (anchor & R::ANCHOR_HORIZONTALLY_CENTERED) != 0, (anchor & R::ANCHOR_PRIORITY_RIGHT) != 0};
-    return {(anchor & R::ANCHOR_TOP) != 0, (anchor & R::ANCHOR_BOTTOM) != 0,
-            (anchor & R::ANCHOR_VERTICALLY_CENTERED) != 0, (anchor & R::ANCHOR_PRIORITY_BOTTOM) != 0};
-}
-
 /// Places an anchored child inside parent by its margins and limits.
 void PlaceAnchored(R::CPanel& child, const CRect& parent)
 {
-    const KqLayout::Span x =
-        KqLayout::AnchorSpan({parent.left, parent.right}, child.LeftOffset, child.RightOffset, child.Width(),
-                             child.MinSize.cx, child.MaxSize.cx, RuleOf(child.Anchor, true));
-    const KqLayout::Span y =
-        KqLayout::AnchorSpan({parent.top, parent.bottom}, child.TopOffset, child.BottomOffset, child.Height(),
-                             child.MinSize.cy, child.MaxSize.cy, RuleOf(child.Anchor, false));
-    child.SetRect(x.lo, y.lo, x.hi, y.hi);
+    KqLayout::PlaceByMargins(child, parent, KqLayout::AxisRule(child.Anchor, true),
+                             KqLayout::AxisRule(child.Anchor, false));
 }
 
 /// Places a docked child in the remainder and takes it off the remainder (SubtractRect's rule).
@@ -93,8 +77,8 @@ void CWndResizerEx::CPanel::Init()
     Dock = DOCK_NONE;
     Parent = nullptr;
     LeftOffset = TopOffset = RightOffset = BottomOffset = 0;
-    MinSize = kDefaultMinSize;
-    MaxSize = kDefaultMaxSize;
+    MinSize = KqLayout::kDefaultPanelMinSize;
+    MaxSize = KqLayout::kDefaultPanelMaxSize;
 }
 
 CWndResizerEx::CPanel::~CPanel()
@@ -123,10 +107,7 @@ BOOL CWndResizerEx::CPanel::AddChild(CPanel* pChild)
         return FALSE;
     if (pChild->Parent != nullptr && !pChild->Parent->RemoveChild(pChild))
         return FALSE;
-    pChild->LeftOffset = pChild->left - left;
-    pChild->TopOffset = pChild->top - top;
-    pChild->RightOffset = right - pChild->right;
-    pChild->BottomOffset = bottom - pChild->bottom;
+    KqLayout::RecordMargins(*pChild, *this);
     pChild->Parent = this;
     Children.AddTail(pChild);
     return TRUE;
@@ -152,11 +133,7 @@ BOOL CWndResizerEx::CPanel::IsSelfOrAncestorOf(const CPanel* pPanel) const
 
 BOOL CWndResizerEx::CPanel::SetAnchor(UINT anchor)
 {
-    if ((anchor & (ANCHOR_TOP | ANCHOR_BOTTOM | ANCHOR_VERTICALLY_CENTERED)) == 0)
-        anchor |= ANCHOR_TOP;
-    if ((anchor & (ANCHOR_LEFT | ANCHOR_RIGHT | ANCHOR_HORIZONTALLY_CENTERED)) == 0)
-        anchor |= ANCHOR_LEFT;
-    Anchor = anchor;
+    Anchor = KqLayout::CompleteAnchor(anchor);
     return TRUE;
 }
 

@@ -335,15 +335,18 @@ void CUGCTDropGrid::OnDraw(CDC* dc, RECT* rect, int col, long row, CUGCell* cell
     button.SetBorder(m_btnDown && col == m_btnCol && row == m_btnRow ? kRecessed : kRaised);
     RECT face;
     DrawBorder(dc, &R, &face, &button);
-    if (!(m_useThemes && UGXPThemes::DrawBackground(nullptr, *dc, L"COMBOBOX", 1, 0, &face)))
+    // A themed drop part brings its own arrow.
+    if (m_useThemes && UGXPThemes::DrawBackground(nullptr, *dc, L"COMBOBOX", 1, 0, &face))
+        return;
+    dc->FillRect(&face, &m_brush);
     {
-        dc->FillRect(&face, &m_brush);
+        // A face-coloured line just left of the button parts it from the text.
         CPen* old = dc->SelectObject(&m_pen);
-        dc->MoveTo(face.left - 1, face.top);
-        dc->LineTo(face.left - 1, face.bottom);
+        dc->MoveTo(R.left - 1, R.top);
+        dc->LineTo(R.left - 1, R.bottom);
         dc->SelectObject(old);
     }
-    R = face;
+    // The arrow is placed in the whole button area, border included.
     const int w = R.right - R.left, h = R.bottom - R.top;
     if (printing)
     {

@@ -3,6 +3,7 @@
 
 #include "ControlImagesRes.h"
 #include "KqBaseCls/module/KqModuleInternal.h"
+#include "KqBaseCls/module/MfcResourceOverride.h"
 
 namespace
 {
@@ -38,11 +39,8 @@ HBITMAP LoadPicture()
     const LPCWSTR name = MAKEINTRESOURCEW(IDB_KQ_HEAD_TOOLBAR);
     if (::FindResourceW(g_hThisModule, name, RT_BITMAP))
     {
-        const HINSTANCE previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(g_hThisModule);
-        const auto bitmap = static_cast<HBITMAP>(::LoadImageW(g_hThisModule, name, IMAGE_BITMAP, 0, 0, 0));
-        AfxSetResourceHandle(previous);
-        return bitmap;
+        KqMfc::Fun::Mfc_ResourceOverride ownResources(g_hThisModule);
+        return static_cast<HBITMAP>(::LoadImageW(g_hThisModule, name, IMAGE_BITMAP, 0, 0, 0));
     }
     return static_cast<HBITMAP>(
         ::LoadImageW(AfxFindResourceHandle(name, RT_BITMAP), name, IMAGE_BITMAP, 0, 0, 0));

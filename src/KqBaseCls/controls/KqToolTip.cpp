@@ -56,9 +56,8 @@ void CKqToolTip::ShowToolTip(CPoint point, const CString& text)
     if (!HasWindow())
         return;
     ::SendMessageW(m_hWnd, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&m_toolInfo));
-    // The control copies the text, so the local copy may go when the call returns.
-    CString copy = text;
-    m_toolInfo.lpszText = const_cast<LPWSTR>(copy.GetString());
+    // The control copies the text during the call; the record keeps no pointer to it afterwards.
+    m_toolInfo.lpszText = const_cast<LPWSTR>(text.GetString());
     ::SendMessageW(m_hWnd, TTM_SETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&m_toolInfo));
     m_toolInfo.lpszText = nullptr;
     ::SendMessageW(m_hWnd, TTM_TRACKPOSITION, 0, MAKELPARAM(point.x, point.y));

@@ -36,7 +36,7 @@ public:
     struct MenuItemInfo
     {
         eItemType nType = eNormal;
-        int nParm = eText;
+        eParmType nParm = eText;
         CString strText;
         CString strIconPath;
         UINT nID = 0;

@@ -48,6 +48,15 @@ Kind KindOf(int kind)
     }
 }
 
+/// The steps of a check box and of a radio button alike: background, tag, caption. Neither kind goes
+/// through the other's virtual step, so a client that replaces one leaves the other as it is.
+void DrawTaggedButton(CTextButton& button, CDC* dc, const CRect& rect, UINT state)
+{
+    KqControls::FillSolid(dc->GetSafeHdc(), rect, button.GetBkClr());
+    button.DrawTag(dc, rect, state);
+    button.DrawTextW(dc, rect, state);
+}
+
 } // namespace
 
 void KqTickStrokes(const CRect& square, KqTickStroke (&strokes)[3])
@@ -155,14 +164,12 @@ void CTextButton::DrawPushButton(CDC* dc, const CRect& rect, UINT state)
 
 void CTextButton::DrawCheckBox(CDC* dc, const CRect& rect, UINT state)
 {
-    KqControls::FillSolid(dc->GetSafeHdc(), rect, m_clrBk);
-    DrawTag(dc, rect, state);
-    DrawTextW(dc, rect, state);
+    DrawTaggedButton(*this, dc, rect, state);
 }
 
 void CTextButton::DrawRadioButton(CDC* dc, const CRect& rect, UINT state)
 {
-    DrawCheckBox(dc, rect, state);
+    DrawTaggedButton(*this, dc, rect, state);
 }
 
 CRect CTextButton::GetTagRect(CDC* dc, const CRect& rect)

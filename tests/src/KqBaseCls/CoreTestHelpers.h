@@ -15,16 +15,6 @@
 namespace kqtest
 {
 
-/// The shared scratch folder under the name and path operator that the core-class tests use.
-class TempFolder : public ScratchFolder
-{
-public:
-    /// The name is not needed: every scratch folder has a name of its own.
-    explicit TempFolder(const wchar_t*) {}
-
-    std::wstring operator/(const std::wstring& name) const { return Path(name); }
-};
-
 /// A profile value as the system's own profile functions read it.
 inline std::wstring ProfileValue(const std::wstring& file, const wchar_t* section, const wchar_t* key)
 {

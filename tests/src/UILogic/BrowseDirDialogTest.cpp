@@ -1,6 +1,6 @@
 // The folder browser: the real shell dialog opened, looked at and answered from a watcher thread.
-#include "../KqBaseCls/CoreTestHelpers.h"
-#include "../KqBaseCls/UiTestHelpers.h"
+#include <ScratchFolder.h>
+#include <UiTest.h>
 
 #include <UILogic/BrowseDirDialog.h>
 
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(BrowseDirDialogTest, AcceptingTheInitialFolderReturnsItsPath)
 {
-    kqtest::TempFolder folder(L"BrowseDirTest");
+    ScratchFolder folder;
     CBrowseDirDialog browse;
     browse.m_strInitDir = folder.Path().c_str();
     int result = -1;

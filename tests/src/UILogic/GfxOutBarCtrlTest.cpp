@@ -4,7 +4,8 @@
 
 #include "LiveGdiObjects.h"
 #include "NoNewBlocks.h"
-#include "../KqBaseCls/UiTestHelpers.h"
+#include "UiTest.h"
+#include <gdiplus.h>
 #include "../KqBaseCls/controls/PixelCanvas.h"
 
 #include <KqBaseCls/controls/OwnDrawUI.h>

@@ -1,7 +1,7 @@
 // The checked file dialog, opened for real and answered from a watcher thread with real clicks on its
 // OK and Cancel buttons: accepted, refused (extension and folder-like items), excluded and cancelled.
-#include "../KqBaseCls/CoreTestHelpers.h"
-#include "../KqBaseCls/UiTestHelpers.h"
+#include <FileBytes.h>
+#include <ScratchFolder.h>
 
 #include <KqBaseCls/KqMfcFun.h>
 #include <UILogic/KQFileDialog.h>
@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -31,7 +32,7 @@ public:
 
     explicit DialogScript(std::vector<Step> steps)
         : m_thread(
-              [this, steps]
+              [this, steps = std::move(steps)]
               {
                   for (const Step& step : steps)
                   {
@@ -152,8 +153,8 @@ protected:
     void SetUp() override
     {
         ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        CreateDirectoryW((m_folder / L"子目录").c_str(), nullptr);
-        kqtest::WriteBytes(m_folder / L"existing.abc", "x");
+        CreateDirectoryW(m_folder.Path(L"子目录").c_str(), nullptr);
+        kqtest::WriteBytes(m_folder.Path(L"existing.abc"), "x");
         m_info.bOpenFileDialog = TRUE;
         m_info.strTitle = kTitle;
         m_info.strInitialDir = m_folder.Path().c_str();
@@ -169,7 +170,7 @@ protected:
         return result;
     }
 
-    kqtest::TempFolder m_folder{L"KQFileDialogTest"};
+    ScratchFolder m_folder;
     CKQFileDialogEx::FileDialogInfo m_info;
     CKQFileDialogEx m_ex;
     CString m_path;
@@ -181,7 +182,7 @@ TEST_F(KQFileDialogTest, WithModeZeroOnlyTheDefaultExtensionPassesTheOkCheck)
                          DialogScript::Accepted(L"plan.abc")});
     ASSERT_EQ(1, Run(script, 0));
     EXPECT_EQ((std::vector<std::wstring>{kExtensionMessage, kExtensionMessage}), script.m_messages);
-    EXPECT_EQ(CString((m_folder / L"plan.abc").c_str()), m_path);
+    EXPECT_EQ(CString(m_folder.Path(L"plan.abc").c_str()), m_path);
     CString title, extension;
     EXPECT_EQ(1, m_ex.GetFileTitle(title));
     EXPECT_EQ(CString(L"plan"), title);
@@ -205,7 +206,7 @@ TEST_F(KQFileDialogTest, WithModeOneNoDotPasses)
     DialogScript script({DialogScript::Refused(L"plan.abc"), DialogScript::Accepted(L"plan")});
     ASSERT_EQ(1, Run(script, 1));
     EXPECT_EQ(std::vector<std::wstring>{kExtensionMessage}, script.m_messages);
-    EXPECT_EQ(m_folder / L"plan.abc", std::wstring(m_path.GetString()));
+    EXPECT_EQ(m_folder.Path(L"plan.abc"), std::wstring(m_path.GetString()));
 }
 
 TEST_F(KQFileDialogTest, AFolderLikeItemIsRefusedWithTheCallersMessageAndNeverReturned)
@@ -225,7 +226,7 @@ TEST_F(KQFileDialogTest, WithoutAFolderMessageNoTypedNameIsRefused)
     DialogScript script({DialogScript::Accepted(L"plan.txt")});
     ASSERT_EQ(1, Run(script, 0));
     EXPECT_TRUE(script.m_messages.empty());
-    EXPECT_EQ(CString((m_folder / L"plan.txt").c_str()), m_path);
+    EXPECT_EQ(CString(m_folder.Path(L"plan.txt").c_str()), m_path);
 }
 
 TEST_F(KQFileDialogTest, AnExcludedNameShowsTheDialogAgainAndTheComparisonHeedsCase)

@@ -4,6 +4,8 @@
 
 #include <afxwin.h>
 
+#include <UiTest.h>
+
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -70,6 +72,27 @@ public:
     }
     ~HostWindow() override { DestroyWindow(); }
 };
+
+/// Presses the left button at a screen point, moves in `steps` even steps to another and releases
+/// it there, letting the messages of each step be handled.
+inline void DragLeftButton(POINT from, POINT to, int steps)
+{
+    MoveMouse(from);
+    PumpPending();
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    ::SendInput(1, &input, sizeof input);
+    PumpPending();
+    for (int i = 1; i <= steps; ++i)
+    {
+        MoveMouse(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+        PumpPending();
+    }
+    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(1, &input, sizeof input);
+    PumpPending();
+}
 
 } // namespace kqtest
 

@@ -49,25 +49,6 @@ struct Bar
     }
 };
 
-void Drag(POINT from, POINT to)
-{
-    kqtest::MoveMouse(from);
-    kqtest::PumpPending();
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    ::SendInput(1, &input, sizeof input);
-    kqtest::PumpPending();
-    for (int i = 1; i <= 6; ++i)
-    {
-        kqtest::MoveMouse(POINT{from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6});
-        kqtest::PumpPending();
-    }
-    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(1, &input, sizeof input);
-    kqtest::PumpPending();
-}
-
 POINT ScreenCentre(HWND hWnd)
 {
     CRect rc;
@@ -111,7 +92,7 @@ TEST(CSplitterControl, DraggedBarsStayInRangeTellTheOwnerAndGoBackWhenRefused)
 
     // 80 pixels to the right: the line stops 50 right of where the bar was.
     POINT from = ScreenCentre(vertical.control);
-    Drag(from, POINT{from.x + 80, from.y});
+    kqtest::DragLeftButton(from, POINT{from.x + 80, from.y}, 6);
     ASSERT_TRUE(kqtest::PumpUntil([&] { return owner.received.size() == 1; }, 3000));
     EXPECT_EQ(50, owner.received[0].delta);
     EXPECT_EQ(21u, owner.received[0].hdr.idFrom);
@@ -122,7 +103,7 @@ TEST(CSplitterControl, DraggedBarsStayInRangeTellTheOwnerAndGoBackWhenRefused)
     // Refused: the bar comes back.
     owner.answer = SPLITTER_REFUSED;
     from = ScreenCentre(vertical.control);
-    Drag(from, POINT{from.x - 30, from.y});
+    kqtest::DragLeftButton(from, POINT{from.x - 30, from.y}, 6);
     ASSERT_TRUE(kqtest::PumpUntil([&] { return owner.received.size() == 2; }, 3000));
     EXPECT_EQ(-30, owner.received[1].delta);
     EXPECT_EQ(CRect(200, 20, 205, 260), kqtest::RectInParent(vertical.control));
@@ -130,7 +111,7 @@ TEST(CSplitterControl, DraggedBarsStayInRangeTellTheOwnerAndGoBackWhenRefused)
     // A horizontal bar stays between y 100 and 200 of the parent.
     owner.answer = 0;
     from = ScreenCentre(horizontal.control);
-    Drag(from, POINT{from.x, from.y + 250});
+    kqtest::DragLeftButton(from, POINT{from.x, from.y + 250}, 6);
     ASSERT_TRUE(kqtest::PumpUntil([&] { return owner.received.size() == 3; }, 3000));
     EXPECT_EQ(200 - 102, owner.received[2].delta) << "from its centre at 102 to the range's end";
     EXPECT_EQ(200, kqtest::RectInParent(horizontal.control).CenterPoint().y);

@@ -301,29 +301,6 @@ TEST(CWndResizerEx, SplitsAreRefusedWithoutAGapOrWhenAPanelIsTaken)
     EXPECT_EQ(CRect(255, 0, 300, 100), kqtest::RectInParent(::GetDlgItem(window, 33)));
 }
 
-/// Presses the left button at a point, moves in steps to another, and releases it there.
-void Drag(POINT from, POINT to)
-{
-    kqtest::MoveMouse(from);
-    kqtest::PumpPending();
-    INPUT down{};
-    down.type = INPUT_MOUSE;
-    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    ::SendInput(1, &down, sizeof down);
-    kqtest::PumpPending();
-    const int steps = 8;
-    for (int i = 1; i <= steps; ++i)
-    {
-        kqtest::MoveMouse(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
-        kqtest::PumpPending();
-    }
-    INPUT up{};
-    up.type = INPUT_MOUSE;
-    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(1, &up, sizeof up);
-    kqtest::PumpPending();
-}
-
 TEST(CWndResizerEx, SplittersAreDraggedWithTheMouseWithinThePanesMinimums)
 {
     Window window;
@@ -350,16 +327,16 @@ TEST(CWndResizerEx, SplittersAreDraggedWithTheMouseWithinThePanesMinimums)
         return p;
     };
     // Grabbed 5 pixels into the bar: the bar's near edge follows the pointer less those 5.
-    Drag(screen(195, 200), screen(100, 200));
+    kqtest::DragLeftButton(screen(195, 200), screen(100, 200), 8);
     kqtest::PumpUntil([&] { return kqtest::RectInParent(::GetDlgItem(window, 41)).right == 95; }, 3000);
     EXPECT_EQ(CRect(10, 10, 95, 290), kqtest::RectInParent(::GetDlgItem(window, 41)));
     EXPECT_EQ(105, kqtest::RectInParent(::GetDlgItem(window, 42)).left);
 
-    Drag(screen(100, 200), screen(0, 200));
+    kqtest::DragLeftButton(screen(100, 200), screen(0, 200), 8);
     kqtest::PumpUntil([&] { return kqtest::RectInParent(::GetDlgItem(window, 41)).Width() == 60; }, 3000);
     EXPECT_EQ(60, kqtest::RectInParent(::GetDlgItem(window, 41)).Width()) << "stops at the pane's minimum";
 
-    Drag(screen(300, 145), screen(300, 250));
+    kqtest::DragLeftButton(screen(300, 145), screen(300, 250), 8);
     kqtest::PumpUntil([&] { return kqtest::RectInParent(::GetDlgItem(window, 42)).bottom == 245; }, 3000);
     EXPECT_EQ(245, kqtest::RectInParent(::GetDlgItem(window, 42)).bottom);
     EXPECT_EQ(255, kqtest::RectInParent(::GetDlgItem(window, 43)).top);
@@ -368,7 +345,7 @@ TEST(CWndResizerEx, SplittersAreDraggedWithTheMouseWithinThePanesMinimums)
     // A fixed splitter cannot be grabbed.
     ASSERT_TRUE(resizer.SetIsSplitterFixed(L"main", TRUE));
     const CRect before = kqtest::RectInParent(::GetDlgItem(window, 41));
-    Drag(screen(before.right + 5, 200), screen(300, 200));
+    kqtest::DragLeftButton(screen(before.right + 5, 200), screen(300, 200), 8);
     kqtest::PumpPending();
     EXPECT_EQ(before, kqtest::RectInParent(::GetDlgItem(window, 41)));
 

@@ -180,20 +180,7 @@ TEST(CWndResizer, ASplitterIsDraggedWithTheMouse)
     POINT from{193, 150}, to{120, 150};
     dialog.ClientToScreen(&from);
     dialog.ClientToScreen(&to);
-    kqtest::MoveMouse(from);
-    kqtest::PumpPending();
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    ::SendInput(1, &input, sizeof input);
-    kqtest::PumpPending();
-    for (int i = 1; i <= 6; ++i)
-    {
-        kqtest::MoveMouse(POINT{from.x + (to.x - from.x) * i / 6, from.y});
-        kqtest::PumpPending();
-    }
-    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(1, &input, sizeof input);
+    kqtest::DragLeftButton(from, to, 6);
     // Grabbed 3 pixels into the bar (190..196): its near edge ends 3 left of the pointer.
     EXPECT_TRUE(
         kqtest::PumpUntil([&] { return kqtest::RectInParent(::GetDlgItem(dialog, 41)).right == 117; }, 3000));

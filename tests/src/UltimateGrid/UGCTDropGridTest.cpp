@@ -241,6 +241,31 @@ TEST_F(DropFixture, PopupStaysInsideTheControlUnlessAllowed)
     Key(VK_ESCAPE);
 }
 
+TEST_F(DropFixture, UnthemedButtonKeepsItsRaisedEdgeWithTheArrowCentredInIt)
+{
+    RECT cell;
+    grid.CUGCtrl::GetCellRect(2, 2, &cell);
+    const int width = GetSystemMetrics(SM_CXVSCROLL);
+    const CRect button(cell.right - width, cell.top, cell.right, cell.bottom);
+    const int middle = button.top + button.Height() / 2;
+    CWnd* window = grid.m_CUGGrid;
+    // The classic look: a themed drop part would draw the whole button by itself.
+    dropType.UseThemes(false);
+    grid.RedrawAll();
+    PumpIdle();
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(face, PixelAt(window, button.left - 1, middle)) << "the line that parts text and button";
+    EXPECT_EQ(GetSysColor(COLOR_BTNHIGHLIGHT), PixelAt(window, button.left, middle)) << "the raised edge";
+    // The 5-3-1 arrow, placed in the whole button area.
+    const int x0 = button.left + static_cast<int>((width - 5.0) / 2.0);
+    const int y0 = button.top + (button.Height() - 3) / 2;
+    EXPECT_EQ(face, PixelAt(window, x0 - 1, y0));
+    EXPECT_EQ(RGB(0, 0, 0), PixelAt(window, x0, y0));
+    EXPECT_EQ(RGB(0, 0, 0), PixelAt(window, x0 + 4, y0));
+    EXPECT_EQ(face, PixelAt(window, x0 + 5, y0));
+    EXPECT_EQ(RGB(0, 0, 0), PixelAt(window, x0 + 2, y0 + 2));
+}
+
 TEST(UGCTDropGrid, BestSizeLeavesOutAHiddenButton)
 {
     CUGCTDropGrid type;

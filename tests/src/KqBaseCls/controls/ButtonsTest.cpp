@@ -1,6 +1,6 @@
 // The tooltips and the image, colour and text buttons, driven by real mouse input and checked by the
 // pixels they paint on the screen.
-#include "../CoreTestHelpers.h"
+#include <ScratchFolder.h>
 #include "ControlImages.h"
 #include "ControlTestHost.h"
 
@@ -146,12 +146,12 @@ protected:
     {
         for (auto [name, colour] : {std::pair{L"normal.png", kRed}, std::pair{L"hover.png", kGreen},
                                     std::pair{L"active.png", kBlue}, std::pair{L"disabled.png", kGrey}})
-            ASSERT_TRUE(kqtest::SaveSolidImage(m_folder / name, 8, 8, colour));
+            ASSERT_TRUE(kqtest::SaveSolidImage(m_folder.Path(name), 8, 8, colour));
         MouseAway();
     }
-    std::wstring Path(const wchar_t* name) { return m_folder / name; }
+    std::wstring Path(const wchar_t* name) { return m_folder.Path(name); }
 
-    kqtest::TempFolder m_folder{L"ImageButtonTest"};
+    ScratchFolder m_folder;
 };
 
 TEST_F(ImageButtonTest, HoverWinsOverPressedAndThePressedImageShowsOnlyWithoutHover)
@@ -363,6 +363,26 @@ TEST(CTextButton, CheckBoxTogglesRadioStaysCheckedAndCaptionsFollowTheTag)
     EXPECT_EQ(COLORREF(0xCD7154), PixelAt(radio.m_hWnd, radioTag.CenterPoint())) << "the checked dot";
     radio.SetCheck(0);
     EXPECT_EQ(kWhite, PixelAt(radio.m_hWnd, radioTag.CenterPoint()));
+}
+
+// A client's own check-box step, to show that radio buttons do not go through it.
+class CRedCheckBoxButton : public CTextButton
+{
+public:
+    void DrawCheckBox(CDC* dc, const CRect& rect, UINT) override { dc->FillSolidRect(rect, kRed); }
+};
+
+TEST(CTextButton, ReplacingTheCheckBoxStepLeavesRadioButtonsAlone)
+{
+    MouseAway();
+    CControlHost host;
+    CRedCheckBoxButton check, radio;
+    ASSERT_TRUE(check.Create(L"显示", WS_CHILD | WS_VISIBLE | BS_CHECKBOX, CRect(20, 20, 160, 44), &host, 1));
+    ASSERT_TRUE(
+        radio.Create(L"隐藏", WS_CHILD | WS_VISIBLE | BS_RADIOBUTTON, CRect(20, 60, 160, 84), &host, 2));
+    const CPoint pastCaption(130, 12);
+    EXPECT_EQ(kRed, PixelAt(check.m_hWnd, pastCaption));
+    EXPECT_EQ(kWhite, PixelAt(radio.m_hWnd, pastCaption)) << "the radio button's own background";
 }
 
 TEST(CTextButton, TickPointsFollowTheSquare)

@@ -1,7 +1,9 @@
 // Small image files made by the tests: solid or two-coloured pictures saved as PNG or as palette BMP.
 #pragma once
 
-#include "../UiTestHelpers.h"
+#include <UiTest.h>
+
+#include <gdiplus.h>
 
 #include <KqBaseCls/module/KqGdiplusSession.h>
 

@@ -1,6 +1,7 @@
 // The copy-all edit box, the image and colour statics and the rich-edit context menu, on real windows,
 // the real clipboard and real image files.
-#include "../CoreTestHelpers.h"
+#include <FileBytes.h>
+#include <ScratchFolder.h>
 #include "ControlImages.h"
 #include "ControlTestHost.h"
 
@@ -71,11 +72,11 @@ protected:
     }
     CString Image(const wchar_t* name, int width, int height, const wchar_t* mime = L"image/png")
     {
-        EXPECT_TRUE(kqtest::SaveSolidImage(m_folder / name, width, height, kImage, mime));
-        return (m_folder / name).c_str();
+        EXPECT_TRUE(kqtest::SaveSolidImage(m_folder.Path(name), width, height, kImage, mime));
+        return m_folder.Path(name).c_str();
     }
 
-    kqtest::TempFolder m_folder{L"ImageStaticTest"};
+    ScratchFolder m_folder;
     CControlHost m_host;
     CKqImageStatic m_static;
 };
@@ -100,10 +101,10 @@ TEST_F(CKqImageStaticTest, ImagesFitWithTheirProportionsAndAreCentred)
         const bool indexed = wcsstr(c.name, L".bmp") != nullptr;
         if (indexed)
         {
-            ASSERT_TRUE(kqtest::SaveIndexedBmp(m_folder / c.name, c.width, c.height, kImage));
+            ASSERT_TRUE(kqtest::SaveIndexedBmp(m_folder.Path(c.name), c.width, c.height, kImage));
         }
         const CString path =
-            indexed ? CString((m_folder / c.name).c_str()) : Image(c.name, c.width, c.height);
+            indexed ? CString(m_folder.Path(c.name).c_str()) : Image(c.name, c.width, c.height);
         m_static.SetImagePath(path, kBackground);
         EXPECT_EQ(path, m_static.GetImagePath());
         for (POINT p : c.image)
@@ -126,7 +127,7 @@ TEST_F(CKqImageStaticTest, PicInfoIsHeightFirstAndAMissingPathKeepsThePreviousIm
     EXPECT_EQ(100, first);
     EXPECT_EQ(200, second);
 
-    m_static.SetImagePath((m_folder / L"none.png").c_str(), RGB(0, 160, 0));
+    m_static.SetImagePath(m_folder.Path(L"none.png").c_str(), RGB(0, 160, 0));
     EXPECT_EQ(path, m_static.GetImagePath());
     EXPECT_EQ(RGB(0, 160, 0), PixelAt(m_static.m_hWnd, {100, 50})) << "only the new background shows";
     m_static.MoveWindow(10, 10, 100, 100);
@@ -140,8 +141,8 @@ TEST_F(CKqImageStaticTest, PicInfoIsHeightFirstAndAMissingPathKeepsThePreviousIm
 
 TEST_F(CKqImageStaticTest, UndecodableImagesAndEmptyControlsShowTheBackground)
 {
-    kqtest::WriteBytes(m_folder / L"broken.png", "not an image");
-    m_static.SetImagePath((m_folder / L"broken.png").c_str(), kBackground);
+    kqtest::WriteBytes(m_folder.Path(L"broken.png"), "not an image");
+    m_static.SetImagePath(m_folder.Path(L"broken.png").c_str(), kBackground);
     EXPECT_EQ(kBackground, PixelAt(m_static.m_hWnd, {100, 50}));
     m_static.MoveWindow(10, 10, 0, 0);
     m_static.SetImagePath(Image(L"any.png", 40, 20), kBackground);

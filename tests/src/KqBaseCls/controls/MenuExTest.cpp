@@ -1,6 +1,6 @@
 // The owner-drawn menu: its items and their ownership, and a real popup opened, looked at and answered
 // with the mouse.
-#include "../CoreTestHelpers.h"
+#include <ScratchFolder.h>
 #include "ControlImages.h"
 #include "ControlTestHost.h"
 
@@ -64,9 +64,9 @@ HWND VisiblePopupMenu()
 
 TEST(CMenuEx, ItemsSubmenusAndSharedIcons)
 {
-    kqtest::TempFolder folder(L"MenuExTest");
-    ASSERT_TRUE(kqtest::SaveSolidImage(folder / L"icon.png", 16, 16, RGB(0, 128, 255)));
-    const CString icon = (folder / L"icon.png").c_str();
+    ScratchFolder folder;
+    ASSERT_TRUE(kqtest::SaveSolidImage(folder.Path(L"icon.png"), 16, 16, RGB(0, 128, 255)));
+    const CString icon = folder.Path(L"icon.png").c_str();
     CExpectNoNewBlocks noLeak;
     {
         CMenuEx menu, sub;

@@ -5,7 +5,8 @@
 #include "NoNewBlocks.h"
 #include "PixelCanvas.h"
 #include "ScratchFolder.h"
-#include "../UiTestHelpers.h"
+#include "UiTest.h"
+#include <gdiplus.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Repeated painting and destruction of the owner-drawn controls leave nothing behind: every object a
 // painting selects is put back, and every block registered for a control is gone with it.
-#include "../CoreTestHelpers.h"
+#include <ScratchFolder.h>
 #include "ControlImages.h"
 #include "ControlTestHost.h"
 
@@ -76,9 +76,9 @@ void DrawRepeatedly(const std::function<void(DRAWITEMSTRUCT&)>& draw, HWND windo
 
 TEST(PaintingCleanup, ButtonsAndMenusPutBackWhatTheySelectAndFreeWhatTheyRegister)
 {
-    kqtest::TempFolder folder(L"PaintingCleanupTest");
-    ASSERT_TRUE(kqtest::SaveSolidImage(folder / L"a.png", 8, 8, RGB(10, 20, 30)));
-    const CString image = (folder / L"a.png").c_str();
+    ScratchFolder folder;
+    ASSERT_TRUE(kqtest::SaveSolidImage(folder.Path(L"a.png"), 8, 8, RGB(10, 20, 30)));
+    const CString image = folder.Path(L"a.png").c_str();
     CExpectNoNewBlocks noLeak;
     // The first round may make objects that live as long as the process (cached fonts, stock objects);
     // every later round must give back all that it made.
