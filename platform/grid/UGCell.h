@@ -45,13 +45,9 @@ public:
     /// Takes only the properties set on `source`, keeping the others.
     void AddInfoFrom(const CUGCell* source);
     BOOL IsPropertySet(long flag) const { return (m_propSet & flag) != 0; }
-    long GetPropertyFlags() const { return m_propSet; }
-    /// Forgets some properties (the flags above) so that the defaults show through again.
-    void ClearProperties(long flags) { m_propSet &= ~flags; }
 
     /// Null when no text was set; the pointer lives until the text changes.
     LPCTSTR GetText() const;
-    int GetTextLength() const { return static_cast<int>(m_text.size()); }
     /// Makes the cell a text cell.
     int SetText(LPCTSTR text);
     /// Makes the cell a number cell whose text shows the number.

@@ -187,7 +187,7 @@ void CUGCellType::DrawText(CDC* dc, RECT* rect, int offset, int col, long row, C
     if (!string || !*string)
         return;
     CFont* oldFont = nullptr;
-    if (CFont* font = cell->GetFont() ? cell->GetFont() : (m_ctrl ? m_ctrl->m_defFont : nullptr))
+    if (CFont* font = cell->GetFont())
         oldFont = dc->SelectObject(font);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(selected ? cell->GetHTextColor() : cell->GetTextColor());
@@ -200,7 +200,7 @@ void CUGCellType::DrawText(CDC* dc, RECT* rect, int offset, int col, long row, C
 void CUGCellType::GetBestSize(CDC* dc, CSize* size, CUGCell* cell)
 {
     CFont* oldFont = nullptr;
-    if (CFont* font = cell->GetFont() ? cell->GetFont() : (m_ctrl ? m_ctrl->m_defFont : nullptr))
+    if (CFont* font = cell->GetFont())
         oldFont = dc->SelectObject(font);
     RECT measured{0, 0, 0, 0};
     LPCTSTR string = cell->GetText();

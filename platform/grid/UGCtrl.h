@@ -209,8 +209,6 @@ public:
                 BYTE quality, BYTE pitchAndFamily, LPCTSTR face);
     int AddFontIndirect(LOGFONT lf);
     CFont* GetFont(int index) const;
-    int SetDefFont(CFont* font);
-    int SetDefFont(int index);
     /// Reads a bitmap file; the index in the bitmap list, or -1 (nothing added) when the file cannot be
     /// read, is damaged, or no bitmap could be made from it.
     int AddBitmap(LPCTSTR fileName);
@@ -335,7 +333,7 @@ public:
     CUGHScroll* m_CUGHScroll = nullptr;
     CUGEdit* m_CUGEdit = nullptr;
     CUGHint* m_CUGHint = nullptr;
-    /// Cells that the next paint of the grid window draws again (empty: all).
+    /// Cells around the focus frame that are drawn again when the current cell moves.
     CUGDrawHint m_CUGGridDrawHint;
     CUGPtrList m_fontList;
     CUGPtrList m_bitmapList;
@@ -351,7 +349,6 @@ public:
     BOOL m_useHScrollHints = FALSE;
     int m_vScrollMode = 0;
     int m_hScrollMode = 0;
-    CFont* m_defFont = nullptr;
 
     /// Moves the current cell to (col, row) by the kit's rules: OnCanMove, the change slots, scrolling
     /// it into view and redrawing. Used by keys, clicks and GotoCell.
@@ -380,6 +377,8 @@ protected:
 
 private:
     BOOL CreateChildren();
+    /// Places the child windows again after a change (always, or only when it succeeded); `result`.
+    int AdjustedAfter(int result, BOOL always);
     int AddOwnedFont(CFont* font);
 
     template <class Change> int QuickSet(int col, long row, Change&& change);

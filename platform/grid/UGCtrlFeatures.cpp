@@ -145,18 +145,6 @@ CFont* CUGCtrl::GetFont(int index) const
     return static_cast<CFont*>(m_fontList.GetPointer(index));
 }
 
-int CUGCtrl::SetDefFont(CFont* font)
-{
-    m_defFont = font;
-    return UG_SUCCESS;
-}
-
-int CUGCtrl::SetDefFont(int index)
-{
-    CFont* font = GetFont(index);
-    return font ? SetDefFont(font) : UG_ERROR;
-}
-
 int CUGCtrl::AddBitmap(LPCTSTR fileName)
 {
     UGBitmapFile file;

@@ -316,7 +316,7 @@ int CUGCtrl::StartEdit(int col, long row, int key)
         text = CString(static_cast<TCHAR>(key));
     else if (cell.GetText())
         text = cell.GetText();
-    editor->Begin(col, row, rect, text, cell.GetFont() ? cell.GetFont() : m_defFont, key <= 0);
+    editor->Begin(col, row, rect, text, cell.GetFont(), key <= 0);
     return UG_SUCCESS;
 }
 

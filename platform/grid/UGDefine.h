@@ -13,7 +13,6 @@
 // Results of kit operations: 0 for success, non-zero for failure.
 #define UG_SUCCESS 0
 #define UG_ERROR 1
-#define UG_NA -1
 
 // Parts of the grid, as notification slots name them.
 #define UG_GRID 1

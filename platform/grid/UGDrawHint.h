@@ -5,22 +5,17 @@
 
 #include <vector>
 
-/// A paint draws only the cells that some hint covers; an empty list means the whole window.
+/// Collected between paints: when the current cell moves, the area that the hints cover is drawn
+/// again (the surroundings of the old focus frame), and each paint of the grid window clears them.
 class UG_CLASS_DECL CUGDrawHint
 {
 public:
     /// Corners in any order; columns are positions.
     void AddHint(int startCol, long startRow, int endCol, long endRow);
     void AddHint(int col, long row) { AddHint(col, row, col, row); }
-    /// Draw everything from now on until the hints are cleared.
-    void AddToAll() { m_all = true; }
     void ClearHints();
-    /// TRUE when the cell must be drawn: some hint covers it, or the whole window is to be drawn.
-    BOOL IsInvalid(int col, long row) const;
     /// The range that covers every hint; FALSE when there is none.
     BOOL GetTotalRange(int* startCol, long* startRow, int* endCol, long* endRow) const;
-    BOOL IsEmpty() const { return m_ranges.empty() && !m_all; }
-    BOOL DrawsAll() const { return m_all || m_ranges.empty(); }
 
 private:
     struct Range
@@ -31,5 +26,4 @@ private:
         long endRow;
     };
     std::vector<Range> m_ranges;
-    bool m_all = false;
 };

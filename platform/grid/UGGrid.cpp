@@ -353,24 +353,25 @@ void CUGGrid::OnChar(UINT ch, UINT, UINT)
 
 void CUGGrid::OnSetFocus(CWnd*)
 {
-    if (!m_ctrl)
-        return;
-    CUGGridInfo& gi = *m_ctrl->m_GI;
-    CUGCell cell;
-    m_ctrl->GetCellIndirect(gi.m_currentCol, gi.m_currentRow, &cell);
-    m_ctrl->GetCellTypeOf(gi.m_currentCol, gi.m_currentRow)
-        ->OnSetFocus(gi.m_currentCol, gi.m_currentRow, &cell);
-    m_ctrl->ChildFocusChanged(UG_GRID, TRUE);
+    TellFocus(TRUE);
 }
 
 void CUGGrid::OnKillFocus(CWnd*)
+{
+    TellFocus(FALSE);
+}
+
+void CUGGrid::TellFocus(BOOL gained)
 {
     if (!m_ctrl)
         return;
     CUGGridInfo& gi = *m_ctrl->m_GI;
     CUGCell cell;
     m_ctrl->GetCellIndirect(gi.m_currentCol, gi.m_currentRow, &cell);
-    m_ctrl->GetCellTypeOf(gi.m_currentCol, gi.m_currentRow)
-        ->OnKillFocus(gi.m_currentCol, gi.m_currentRow, &cell);
-    m_ctrl->ChildFocusChanged(UG_GRID, FALSE);
+    CUGCellType* type = m_ctrl->GetCellTypeOf(gi.m_currentCol, gi.m_currentRow);
+    if (gained)
+        type->OnSetFocus(gi.m_currentCol, gi.m_currentRow, &cell);
+    else
+        type->OnKillFocus(gi.m_currentCol, gi.m_currentRow, &cell);
+    m_ctrl->ChildFocusChanged(UG_GRID, gained);
 }

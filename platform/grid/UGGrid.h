@@ -7,7 +7,6 @@
 #include "UGDefine.h"
 
 class CUGCtrl;
-class CUGGridInfo;
 
 class UG_CLASS_DECL CUGGrid : public CWnd
 {
@@ -40,6 +39,8 @@ protected:
 
 private:
     void ShowHint(int col, long row, CPoint point);
+    /// Tells the current cell's type and the control that the grid window gained or lost the focus.
+    void TellFocus(BOOL gained);
 
     CUGCtrl* m_ctrl = nullptr;
     BOOL m_dragging = FALSE;

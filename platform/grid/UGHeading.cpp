@@ -323,19 +323,21 @@ void CUGHeading::ClickCell(CPoint point, int updn)
     NotifyClick(col, row, updn, &rect, &point, processed);
 }
 
-void CUGHeading::OnLButtonDown(UINT, CPoint point)
+BOOL CUGHeading::PressBeginsSizing(CPoint point)
 {
-    if (!m_ctrl)
-        return;
     CWnd* grid = m_ctrl->m_CUGGrid;
     if (::GetFocus() != grid->GetSafeHwnd())
         grid->SetFocus();
-    if (m_canSize)
-    {
-        BeginSizing(point);
-        return;
-    }
-    ClickCell(point, 1);
+    if (!m_canSize)
+        return FALSE;
+    BeginSizing(point);
+    return TRUE;
+}
+
+void CUGHeading::OnLButtonDown(UINT, CPoint point)
+{
+    if (m_ctrl && !PressBeginsSizing(point))
+        ClickCell(point, 1);
 }
 
 void CUGHeading::OnMouseMove(UINT flags, CPoint point)

@@ -45,6 +45,9 @@ protected:
 
     /// Begins sizing what CheckForUserResize found; captures the mouse.
     void BeginSizing(CPoint point);
+    /// The start of every left-button press on a heading: gives the grid window the focus and, on a
+    /// sizing edge, begins sizing. TRUE when sizing took the press.
+    BOOL PressBeginsSizing(CPoint point);
     /// Follows the pointer while sizing.
     void SizeTo(CPoint point);
     /// Ends sizing with the size reached.

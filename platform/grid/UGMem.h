@@ -21,7 +21,6 @@ public:
     BOOL Delete(int col, long row);
     /// Forgets every cell of data columns first..last and rows top..bottom.
     void DeleteRange(int firstCol, int lastCol, long top, long bottom);
-    void DeleteAll() { m_rows.clear(); }
     long CountCells() const;
 
     /// Moves every cell of data columns >= col by `delta` (negative to close a gap); the cells of a

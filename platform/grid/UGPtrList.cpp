@@ -22,14 +22,6 @@ LONG_PTR CUGPtrList::GetParam(int index) const
     return index >= 0 && index < GetCount() ? m_entries[index].param : 0;
 }
 
-int CUGPtrList::GetPointerIndex(const void* pointer) const
-{
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        if (pointer && m_entries[i].pointer == pointer)
-            return static_cast<int>(i);
-    return -1;
-}
-
 int CUGPtrList::DeletePointer(int index)
 {
     if (!GetPointer(index))

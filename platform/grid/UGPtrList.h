@@ -15,8 +15,6 @@ public:
     /// Null for an index without an entry.
     void* GetPointer(int index) const;
     LONG_PTR GetParam(int index) const;
-    /// The index of an entry holding `pointer`, or -1.
-    int GetPointerIndex(const void* pointer) const;
     int DeletePointer(int index);
     void EmptyList() { m_entries.clear(); }
     /// Slots in use, gaps included.

@@ -44,10 +44,25 @@ void KqStartLineSelection(CUGGridInfo& gi, bool rows, long line)
     KqExtendLineSelection(gi, rows, line);
 }
 
+namespace
+{
+// The far cell of a line: the last column of a row, the last row of a column.
+void FarEnd(const CUGGridInfo& gi, bool rows, long line, int* col, long* row)
+{
+    *col = rows ? gi.GetNumberCols() - 1 : static_cast<int>(line);
+    *row = rows ? line : gi.GetNumberRows() - 1;
+}
+} // namespace
+
 void KqExtendLineSelection(CUGGridInfo& gi, bool rows, long line)
 {
-    if (rows)
-        gi.m_multiSelect.EndBlock(gi.GetNumberCols() - 1, line);
-    else
-        gi.m_multiSelect.EndBlock(static_cast<int>(line), gi.GetNumberRows() - 1);
+    int col;
+    long row;
+    FarEnd(gi, rows, line, &col, &row);
+    gi.m_multiSelect.EndBlock(col, row);
+}
+
+void KqEndLineSelection(CUGGridInfo& gi, bool rows, long line)
+{
+    FarEnd(gi, rows, line, &gi.m_dragCol, &gi.m_dragRow);
 }

@@ -10,3 +10,6 @@
 void KqStartLineSelection(CUGGridInfo& gi, bool rows, long line);
 /// Extends the newest block to `line`.
 void KqExtendLineSelection(CUGGridInfo& gi, bool rows, long line);
+/// Ends a drag over the heading at `line`: the drag's corner becomes the far end of that line, where
+/// the block ends.
+void KqEndLineSelection(CUGGridInfo& gi, bool rows, long line);

@@ -3,7 +3,6 @@
 #include "ExcelHeadingSelect.h"
 
 #include <UGCtrl.h>
-#include <UGGrid.h>
 
 BEGIN_MESSAGE_MAP(CExcelSideHdg, CUGSideHdg)
     ON_WM_MOUSEMOVE()
@@ -15,15 +14,8 @@ CExcelSideHdg::CExcelSideHdg() = default;
 
 void CExcelSideHdg::OnLButtonDown(UINT, CPoint point)
 {
-    if (!m_ctrl)
+    if (!m_ctrl || PressBeginsSizing(point))
         return;
-    if (::GetFocus() != m_ctrl->m_CUGGrid->GetSafeHwnd())
-        m_ctrl->m_CUGGrid->SetFocus();
-    if (m_canSize)
-    {
-        BeginSizing(point);
-        return;
-    }
     if (!m_dragSelecting && m_GI->m_multiSelectFlag != UG_MULTISELECT_OFF)
     {
         m_dragSelecting = TRUE;
@@ -71,10 +63,7 @@ void CExcelSideHdg::OnLButtonUp(UINT, CPoint point)
         ReleaseCapture();
         const long row = m_GI->m_rows.IndexAt(point.y, m_GI->m_topRow);
         if (row >= 0)
-        {
-            m_GI->m_dragCol = m_GI->GetNumberCols() - 1;
-            m_GI->m_dragRow = row;
-        }
+            KqEndLineSelection(*m_GI, true, row);
         return;
     }
     if (m_isSizing)

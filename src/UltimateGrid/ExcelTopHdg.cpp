@@ -3,7 +3,6 @@
 #include "ExcelHeadingSelect.h"
 
 #include <UGCtrl.h>
-#include <UGGrid.h>
 
 BEGIN_MESSAGE_MAP(CExcelTopHdg, CUGTopHdg)
     ON_WM_MOUSEMOVE()
@@ -21,15 +20,8 @@ void CExcelTopHdg::SetUserSizingMode(int mode)
 
 void CExcelTopHdg::OnLButtonDown(UINT, CPoint point)
 {
-    if (!m_ctrl)
+    if (!m_ctrl || PressBeginsSizing(point))
         return;
-    if (::GetFocus() != m_ctrl->m_CUGGrid->GetSafeHwnd())
-        m_ctrl->m_CUGGrid->SetFocus();
-    if (m_canSize)
-    {
-        BeginSizing(point);
-        return;
-    }
     if (!m_dragSelecting && m_GI->m_multiSelectFlag != UG_MULTISELECT_OFF && !m_GI->m_enableColSwapping)
     {
         m_dragSelecting = TRUE;
@@ -92,8 +84,7 @@ void CExcelTopHdg::OnLButtonUp(UINT, CPoint point)
         const long col = m_GI->m_cols.IndexAt(point.x, m_GI->m_leftCol);
         if (col >= 0)
         {
-            m_GI->m_dragCol = static_cast<int>(col);
-            m_GI->m_dragRow = m_GI->GetNumberRows() - 1;
+            KqEndLineSelection(*m_GI, false, col);
             return;
         }
     }

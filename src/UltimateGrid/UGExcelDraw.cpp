@@ -4,6 +4,7 @@
 #include "ExcelSideHdg.h"
 #include "ExcelTopHdg.h"
 
+#include <KqBaseCls/controls/GdiGuardsInternal.h>
 #include <UGGrid.h>
 
 namespace
@@ -18,20 +19,6 @@ void Line(CDC* dc, int x1, int y1, int x2, int y2)
     dc->MoveTo(x1, y1);
     dc->LineTo(x2, y2);
 }
-
-// Saves the device context's state and restores it on every way out.
-class SavedDC
-{
-public:
-    explicit SavedDC(CDC* dc) : m_dc(dc), m_saved(dc->SaveDC()) {}
-    ~SavedDC() { m_dc->RestoreDC(m_saved); }
-    SavedDC(const SavedDC&) = delete;
-    SavedDC& operator=(const SavedDC&) = delete;
-
-private:
-    CDC* m_dc;
-    int m_saved;
-};
 } // namespace
 
 COLORREF CUGExcel::BlendColors(COLORREF c1, COLORREF c2, double factor)
@@ -108,7 +95,7 @@ void CUGExcel::OnCB_LClicked(int updn, RECT*, POINT*, BOOL processed)
 
 void CUGExcel::OnDrawFocusRect(CDC* dc, RECT* rect)
 {
-    SavedDC saved(dc);
+    const KqGdi::CSavedDC saved(dc->GetSafeHdc());
     const CUGGridInfo& gi = *m_GI;
     bool hideTop = false, hideLeft = false, manyBlocks = false;
     CRect R(*rect);

@@ -25,7 +25,6 @@ public:
     /// is over the button. A null hIconIn removes the icons. BTNST_INVALIDRESOURCE when the icon cannot
     /// be read.
     DWORD SetIcon(HICON hIconIn, HICON hIconOut = nullptr);
-    BOOL IsHovered() const { return m_bMouseOver; }
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 

@@ -4,8 +4,6 @@
 #include "ButtonST.h"
 #include "ShadeMath.h"
 
-#include <vector>
-
 /// A CButtonST whose face is a shade computed from the button-face colour (optionally tinted), made
 /// lighter while the mouse is over the button. SetShade may be called again at any time, for example
 /// after a resize: the face is recomputed for the window's size at the next paint.

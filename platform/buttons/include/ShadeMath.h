@@ -1,12 +1,7 @@
-// The arithmetic of shaded button faces: the colour of each pixel of a face, apart from any window.
+// The kinds of shaded button faces and the values that describe a face.
 #pragma once
 
-#include "KqButtonsApi.h"
-
 #include <windows.h>
-
-#include <cstdint>
-#include <vector>
 
 namespace KqShade
 {
@@ -33,12 +28,5 @@ struct Params
     COLORREF tint = 0;
     COLORREF face = RGB(0xD4, 0xD0, 0xC8);
 };
-
-/// The face's base colour: the face colour mixed with the tint by `coloring` percent.
-KQBUTTONS_API COLORREF BaseColour(const Params& params);
-/// width x height pixels, rows top first, as 0x00RRGGBB values ready for a top-down 32-bit DIB. The
-/// noise is a fixed pseudo-random sequence, so the same parameters give the same face. An unknown kind
-/// is plain noise. `lift` is added to every channel (the hover highlight), capped at 255.
-KQBUTTONS_API std::vector<std::uint32_t> Face(const Params& params, int width, int height, int lift);
 
 } // namespace KqShade

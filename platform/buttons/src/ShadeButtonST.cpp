@@ -1,6 +1,8 @@
 // The shaded icon push button.
 #include "ShadeButtonST.h"
 
+#include "ShadeFace.h"
+
 IMPLEMENT_DYNAMIC(CShadeButtonST, CButtonST)
 
 CShadeButtonST::CShadeButtonST() = default;

@@ -1,5 +1,5 @@
 // Shaded faces: a brightness offset per pixel by kind, plus fixed pseudo-random noise.
-#include "ShadeMath.h"
+#include "ShadeFace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,8 +49,7 @@ int Channel(int value)
     return std::clamp(value, 0, 255);
 }
 
-} // namespace
-
+// The face's base colour: the face colour mixed with the tint by `coloring` percent.
 COLORREF BaseColour(const Params& params)
 {
     const int share = std::clamp(params.coloring, 0, kPercent);
@@ -60,6 +59,8 @@ COLORREF BaseColour(const Params& params)
                mix(GetGValue(params.face), GetGValue(params.tint)),
                mix(GetBValue(params.face), GetBValue(params.tint)));
 }
+
+} // namespace
 
 std::vector<std::uint32_t> Face(const Params& params, int width, int height, int lift)
 {

@@ -1,13 +1,13 @@
 #include "excel/ExcelApplication.h"
 
+#include "ExcelProperty.h"
+
 LPDISPATCH _Application::GetWorkbooks()
 {
-    LPDISPATCH result = nullptr;
-    InvokeHelper(kqexcel::MemberId(*this, L"Workbooks"), DISPATCH_PROPERTYGET, VT_DISPATCH, &result, nullptr);
-    return result;
+    return kqexcel::GetObjectProperty(*this, L"Workbooks");
 }
 
 void _Application::Quit()
 {
-    InvokeHelper(kqexcel::MemberId(*this, L"Quit"), DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr);
+    kqexcel::CallMethod(*this, L"Quit");
 }

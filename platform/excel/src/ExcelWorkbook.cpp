@@ -1,18 +1,15 @@
 #include "excel/ExcelWorkbook.h"
 
+#include "ExcelProperty.h"
+
 LPDISPATCH _Workbook::GetWorksheets()
 {
-    LPDISPATCH result = nullptr;
-    InvokeHelper(kqexcel::MemberId(*this, L"Worksheets"), DISPATCH_PROPERTYGET, VT_DISPATCH, &result,
-                 nullptr);
-    return result;
+    return kqexcel::GetObjectProperty(*this, L"Worksheets");
 }
 
 long _Workbook::GetFileFormat()
 {
-    long result = 0;
-    InvokeHelper(kqexcel::MemberId(*this, L"FileFormat"), DISPATCH_PROPERTYGET, VT_I4, &result, nullptr);
-    return result;
+    return kqexcel::GetLongProperty(*this, L"FileFormat");
 }
 
 void _Workbook::SaveAs(const VARIANT& Filename, const VARIANT& FileFormat, const VARIANT& Password,

@@ -1,5 +1,7 @@
 #include "excel/ExcelWorkbooks.h"
 
+#include "ExcelProperty.h"
+
 LPDISPATCH Workbooks::Add(const VARIANT& Template)
 {
     static const BYTE parms[] = VTS_VARIANT;
@@ -10,5 +12,5 @@ LPDISPATCH Workbooks::Add(const VARIANT& Template)
 
 void Workbooks::Close()
 {
-    InvokeHelper(kqexcel::MemberId(*this, L"Close"), DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr);
+    kqexcel::CallMethod(*this, L"Close");
 }

@@ -1,5 +1,7 @@
 #include "excel/ExcelWorksheet.h"
 
+#include "ExcelProperty.h"
+
 CString _Worksheet::GetName()
 {
     CString result;
@@ -16,9 +18,7 @@ void _Worksheet::SetName(LPCTSTR lpszNewValue)
 
 LPDISPATCH _Worksheet::GetCells()
 {
-    LPDISPATCH result = nullptr;
-    InvokeHelper(kqexcel::MemberId(*this, L"Cells"), DISPATCH_PROPERTYGET, VT_DISPATCH, &result, nullptr);
-    return result;
+    return kqexcel::GetObjectProperty(*this, L"Cells");
 }
 
 LPDISPATCH _Worksheet::GetRange(const VARIANT& Cell1, const VARIANT& Cell2)
@@ -32,7 +32,5 @@ LPDISPATCH _Worksheet::GetRange(const VARIANT& Cell1, const VARIANT& Cell2)
 
 LPDISPATCH _Worksheet::GetUsedRange()
 {
-    LPDISPATCH result = nullptr;
-    InvokeHelper(kqexcel::MemberId(*this, L"UsedRange"), DISPATCH_PROPERTYGET, VT_DISPATCH, &result, nullptr);
-    return result;
+    return kqexcel::GetObjectProperty(*this, L"UsedRange");
 }

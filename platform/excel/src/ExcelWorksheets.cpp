@@ -1,10 +1,10 @@
 #include "excel/ExcelWorksheets.h"
 
+#include "ExcelProperty.h"
+
 long Worksheets::GetCount()
 {
-    long result = 0;
-    InvokeHelper(kqexcel::MemberId(*this, L"Count"), DISPATCH_PROPERTYGET, VT_I4, &result, nullptr);
-    return result;
+    return kqexcel::GetLongProperty(*this, L"Count");
 }
 
 LPDISPATCH Worksheets::GetItem(const VARIANT& Index)

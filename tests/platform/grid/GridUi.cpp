@@ -1,34 +1,16 @@
 #include "GridUi.h"
 
-#include <cstdio>
-#include <vector>
+#include <UGCtrl.h>
+#include <UGGrid.h>
 
 namespace gridui
 {
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    for (;;)
-    {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-        if (done())
-            return true;
-        if (GetTickCount() - start > timeoutMs)
-            return done();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
-
 void PumpIdle()
 {
     // Input from SendInput reaches the queue through the display server: wait until a quiet round.
+    constexpr int kQuietRounds = 5;
     int quiet = 0;
-    PumpUntil([&] { return !GetQueueStatus(QS_ALLINPUT) && ++quiet > 5; }, 2000);
+    PumpUntil([&] { return !GetQueueStatus(QS_ALLINPUT) && ++quiet > kQuietRounds; }, 2000);
 }
 
 Host::Host(int width, int height)
@@ -47,6 +29,7 @@ Host::~Host()
 
 namespace
 {
+// A button change at a screen point; the pointer moves there with it, so that a held button drags.
 void SendMouse(CPoint screen, DWORD flags)
 {
     SetCursorPos(screen.x, screen.y);
@@ -90,6 +73,14 @@ void Click(CPoint screen, bool right)
     MouseUp(screen, right);
 }
 
+void ClickWith(CPoint screen, WORD modifier)
+{
+    SendKey(modifier, false);
+    Click(screen);
+    SendKey(modifier, true);
+    PumpIdle();
+}
+
 void DoubleClick(CPoint screen)
 {
     Click(screen);
@@ -98,14 +89,11 @@ void DoubleClick(CPoint screen)
 
 void Key(WORD vk, WORD modifier, WORD modifier2)
 {
+    std::vector<WORD> modifiers;
     for (WORD m : {modifier, modifier2})
         if (m)
-            SendKey(m, false);
-    SendKey(vk, false);
-    SendKey(vk, true);
-    for (WORD m : {modifier2, modifier})
-        if (m)
-            SendKey(m, true);
+            modifiers.push_back(m);
+    kqtest::PressKey(vk, modifiers);
     PumpIdle();
 }
 
@@ -113,47 +101,23 @@ void Type(const wchar_t* text)
 {
     for (; *text; ++text)
     {
-        INPUT input[2]{};
-        for (int i = 0; i < 2; ++i)
-        {
-            input[i].type = INPUT_KEYBOARD;
-            input[i].ki.wScan = *text;
-            input[i].ki.dwFlags = KEYEVENTF_UNICODE | (i ? KEYEVENTF_KEYUP : 0);
-        }
-        SendInput(2, input, sizeof input[0]);
+        kqtest::TypeText(std::wstring(1, *text));
         PumpIdle();
     }
 }
 
+CPoint CellCentre(const CUGCtrl& grid, int col, long row)
+{
+    RECT r;
+    grid.CUGCtrl::GetCellRect(col, row, &r);
+    CPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    grid.m_CUGGrid->ClientToScreen(&p);
+    return p;
+}
+
 bool Capture(CWnd* wnd, const wchar_t* fileName)
 {
-    CRect rect;
-    wnd->GetWindowRect(&rect);
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), rect.Width(), rect.Height(), 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, dib);
-    BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top, SRCCOPY);
-    SelectObject(memory, old);
-    const DWORD stride = (rect.Width() * 3 + 3) & ~3u, size = stride * rect.Height();
-    BITMAPFILEHEADER file{0x4D42,
-                          static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0,
-                          0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-    FILE* out = _wfopen(fileName, L"wb");
-    bool ok = out != nullptr;
-    if (out)
-    {
-        ok = fwrite(&file, sizeof file, 1, out) == 1 &&
-             fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 && fwrite(bits, size, 1, out) == 1;
-        fclose(out);
-    }
-    DeleteObject(dib);
-    DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return ok;
+    return kqtest::CaptureWindow(wnd->GetSafeHwnd(), kqtest::PictureFolder() + fileName);
 }
 
 COLORREF PixelAt(CWnd* wnd, int x, int y)

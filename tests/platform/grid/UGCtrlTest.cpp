@@ -78,14 +78,7 @@ struct GridFixture : testing::Test
         PumpIdle();
     }
     // The screen point of the centre of a grid cell.
-    CPoint CellPoint(int col, long row)
-    {
-        RECT r;
-        grid.GetCellRect(col, row, &r);
-        CPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        grid.m_CUGGrid->ClientToScreen(&p);
-        return p;
-    }
+    CPoint CellPoint(int col, long row) { return CellCentre(grid, col, row); }
     Host host;
     Recorder grid;
 };
@@ -106,7 +99,7 @@ TEST_F(GridFixture, CreatesItsWindowsAndLaysThemOut)
     EXPECT_EQ(640 - GetSystemMetrics(SM_CXVSCROLL), gridRect.right);
     EXPECT_EQ(0, grid.GetTopRow());
     EXPECT_EQ(gridRect.Height() / 20, grid.GetBottomRow()) << "the last partly visible row";
-    ASSERT_TRUE(Capture(&host, L"grid_basic.bmp"));
+    ASSERT_TRUE(Capture(&host, L"grid_basic.png"));
 }
 
 TEST_F(GridFixture, MouseSelectsWithShiftAndCtrl)
@@ -117,27 +110,12 @@ TEST_F(GridFixture, MouseSelectsWithShiftAndCtrl)
     EXPECT_EQ(1, grid.GetCurrentRow());
     MouseMove(CellPoint(1, 3));
     // Shift extends the block from its anchor; Ctrl adds a block.
-
-    INPUT shift{};
-    shift.type = INPUT_KEYBOARD;
-    shift.ki.wVk = VK_SHIFT;
-    SendInput(1, &shift, sizeof shift);
-    Click(CellPoint(3, 4));
-    shift.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &shift, sizeof shift);
-    PumpIdle();
+    ClickWith(CellPoint(3, 4), VK_SHIFT);
     int sc, ec;
     long sr, er;
     ASSERT_EQ(UG_SUCCESS, grid.m_GI->m_multiSelect.GetCurrentBlock(&sc, &sr, &ec, &er));
     EXPECT_EQ((std::vector<long>{1, 1, 3, 4}), (std::vector<long>{sc, sr, ec, er}));
-    INPUT ctrl{};
-    ctrl.type = INPUT_KEYBOARD;
-    ctrl.ki.wVk = VK_CONTROL;
-    SendInput(1, &ctrl, sizeof ctrl);
-    Click(CellPoint(5, 8));
-    ctrl.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &ctrl, sizeof ctrl);
-    PumpIdle();
+    ClickWith(CellPoint(5, 8), VK_CONTROL);
     EXPECT_EQ(2, grid.m_GI->m_multiSelect.GetNumberBlocks());
     EXPECT_TRUE(grid.IsSelected(2, 2));
     EXPECT_TRUE(grid.IsSelected(5, 8));
@@ -151,7 +129,7 @@ TEST_F(GridFixture, MouseSelectsWithShiftAndCtrl)
     EXPECT_EQ(1, grid.m_GI->m_multiSelect.GetNumberBlocks());
     grid.m_GI->m_multiSelect.GetCurrentBlock(&sc, &sr, &ec, &er);
     EXPECT_EQ((std::vector<long>{0, 10, 2, 12}), (std::vector<long>{sc, sr, ec, er}));
-    Capture(&host, L"grid_selection.bmp");
+    Capture(&host, L"grid_selection.png");
 }
 
 TEST_F(GridFixture, KeysMoveAndScroll)
@@ -374,17 +352,36 @@ TEST(GridHints, HoverShowsTheSlotsText)
     grid.SetNumberRows(20);
     grid.UseHints(TRUE);
     PumpIdle();
-    auto point = [&](int col, long row)
-    {
-        RECT r;
-        grid.GetCellRect(col, row, &r);
-        CPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        grid.m_CUGGrid->ClientToScreen(&p);
-        return p;
-    };
-    MouseMove(point(2, 3));
+    MouseMove(CellCentre(grid, 2, 3));
     ASSERT_TRUE(PumpUntil([&] { return grid.m_CUGHint->IsWindowVisible() != FALSE; }));
     EXPECT_EQ(CString(_T("提示 2,3")), grid.m_CUGHint->GetText());
-    MouseMove(point(5, 3));
+    MouseMove(CellCentre(grid, 5, 3));
     EXPECT_TRUE(PumpUntil([&] { return !grid.m_CUGHint->IsWindowVisible(); })) << "a refused hint hides it";
+}
+
+TEST(GridAttach, TakesTheDialogControlsPlaceAndIdentifier)
+{
+    constexpr UINT kPlaceholder = 77;
+    const CRect place(10, 20, 210, 140);
+    Host host(400, 300);
+    CWnd placeholder;
+    ASSERT_TRUE(placeholder.Create(_T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, place, &host, kPlaceholder));
+    const HWND old = placeholder.Detach();
+
+    Recorder grid;
+    ASSERT_TRUE(grid.AttachGrid(&host, kPlaceholder));
+    EXPECT_FALSE(::IsWindow(old)) << "the placeholder is gone";
+    EXPECT_EQ(grid.GetSafeHwnd(), ::GetDlgItem(host.GetSafeHwnd(), kPlaceholder));
+    CRect rect;
+    grid.GetWindowRect(&rect);
+    host.ScreenToClient(&rect);
+    EXPECT_TRUE(place.EqualRect(&rect))
+        << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
+    EXPECT_TRUE(grid.IsWindowVisible());
+    EXPECT_EQ(1, grid.setups);
+
+    Recorder other;
+    EXPECT_FALSE(other.AttachGrid(&host, kPlaceholder + 1)) << "no such control";
+    EXPECT_FALSE(other.AttachGrid(nullptr, kPlaceholder));
+    EXPECT_EQ(nullptr, other.GetSafeHwnd());
 }

@@ -237,7 +237,7 @@ TEST_F(DropFixture, PopupStaysInsideTheControlUnlessAllowed)
     EXPECT_EQ(origin.x, placed.left) << "the application's rectangle is used";
     EXPECT_EQ(200, placed.Width());
     EXPECT_EQ(50, placed.Height());
-    Capture(&host, L"dropgrid_open.bmp");
+    Capture(&host, L"dropgrid_open.png");
     Key(VK_ESCAPE);
 }
 

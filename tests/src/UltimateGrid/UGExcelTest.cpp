@@ -56,14 +56,7 @@ struct ExcelFixture : testing::Test
             cols.push_back(c);
         return cols;
     }
-    CPoint CellPoint(int position, long row)
-    {
-        RECT r;
-        grid.CUGCtrl::GetCellRect(position, row, &r);
-        CPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        grid.m_CUGGrid->ClientToScreen(&p);
-        return p;
-    }
+    CPoint CellPoint(int position, long row) { return CellCentre(grid, position, row); }
     Host host;
     Excel grid;
 };
@@ -462,14 +455,7 @@ TEST_F(ExcelFixture, HeadingsSelectWholeRowsAndColumns)
     EXPECT_EQ((std::vector<long>{0, 5, 4, 8}), (std::vector<long>{sc, sr, ec, er}));
     EXPECT_EQ(4, grid.m_GI->m_dragCol);
     EXPECT_EQ(8, grid.m_GI->m_dragRow);
-    INPUT ctrl{};
-    ctrl.type = INPUT_KEYBOARD;
-    ctrl.ki.wVk = VK_CONTROL;
-    SendInput(1, &ctrl, sizeof ctrl);
-    Click(sidePoint(10));
-    ctrl.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &ctrl, sizeof ctrl);
-    PumpIdle();
+    ClickWith(sidePoint(10), VK_CONTROL);
     EXPECT_EQ(2, grid.m_GI->m_multiSelect.GetNumberBlocks());
     EXPECT_TRUE(grid.CUGCtrl::IsSelected(4, 6));
     EXPECT_TRUE(grid.CUGCtrl::IsSelected(2, 10));
@@ -489,7 +475,7 @@ TEST_F(ExcelFixture, HeadingsSelectWholeRowsAndColumns)
     Click(corner);
     grid.m_GI->m_multiSelect.GetCurrentBlock(&sc, &sr, &ec, &er);
     EXPECT_EQ((std::vector<long>{0, 0, 4, 39}), (std::vector<long>{sc, sr, ec, er}));
-    Capture(&host, L"excel_all.bmp");
+    Capture(&host, L"excel_all.png");
 }
 
 TEST_F(ExcelFixture, RowHeadingSizesLiveAndIgnoresPressesBelowTheRows)
@@ -581,23 +567,12 @@ TEST_F(ExcelFixture, HeadingMenuByMouseAndKeysHidesAndRestores)
 
 TEST_F(ExcelFixture, ShiftExtendsFromTheHeadingAndDraggingMovesColumns)
 {
-    auto hold = [](WORD vk, bool down)
-    {
-        INPUT key{};
-        key.type = INPUT_KEYBOARD;
-        key.ki.wVk = vk;
-        key.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-        SendInput(1, &key, sizeof key);
-    };
     RECT r;
     grid.CUGCtrl::GetCellRect(0, 12, &r);
     CPoint row12(grid.GetSH_Width() / 2, (r.top + r.bottom) / 2);
     grid.m_CUGSideHdg->ClientToScreen(&row12);
     Click(CellPoint(3, 5));
-    hold(VK_SHIFT, true);
-    Click(row12);
-    hold(VK_SHIFT, false);
-    PumpIdle();
+    ClickWith(row12, VK_SHIFT);
     int sc, ec;
     long sr, er;
     grid.m_GI->m_multiSelect.GetCurrentBlock(&sc, &sr, &ec, &er);
