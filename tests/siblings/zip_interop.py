@@ -62,7 +62,8 @@ with tempfile.TemporaryDirectory() as work:
     # append 0 starts a new zip; a folder in the entry name uses the zip format's slash.
     code = zip_file(archive, 0, os.path.join(folder, "info.db"), "子目录\\info.db")
     with zipfile.ZipFile(archive) as z:
-        check(code == 0 and z.namelist() == ["子目录/info.db"], "append 0 replaces the zip")
+        names = z.namelist()
+    check(code == 0 and names == ["子目录/info.db"], f"append 0 replaces the zip (code {code}, entries {names})")
 
     # Append to a zip that does not exist yet creates it.
     fresh = os.path.join(work, "新建.zip")
