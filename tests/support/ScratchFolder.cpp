@@ -32,14 +32,27 @@ void RemoveTree(const std::wstring& folder)
 }
 } // namespace
 
-ScratchFolder::ScratchFolder()
+namespace
+{
+std::wstring TempFolder()
 {
     wchar_t temp[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, temp);
+    return temp;
+}
+} // namespace
+
+ScratchFolder::ScratchFolder() : ScratchFolder(TempFolder()) {}
+
+ScratchFolder::ScratchFolder(const std::wstring& parent)
+{
     static LONG counter = 0;
     wchar_t name[64] = {};
     swprintf(name, 64, L"kqtest-%lu-%ld", GetCurrentProcessId(), InterlockedIncrement(&counter));
-    m_folder = std::wstring(temp) + name;
+    m_folder = parent;
+    if (!m_folder.empty() && m_folder.back() != L'\\')
+        m_folder += L'\\';
+    m_folder += name;
     RemoveTree(m_folder); // left behind by an earlier program with the same process id
     CreateDirectoryW(m_folder.c_str(), nullptr);
 }

@@ -6,6 +6,8 @@ class ScratchFolder
 {
 public:
     ScratchFolder();
+    /// The same folder made under `parent` (which must exist) instead of the temporary folder.
+    explicit ScratchFolder(const std::wstring& parent);
     /// Removes the folder and all it holds, read-only files and subfolders included.
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
 #include <objbase.h>
 
 #include <algorithm>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -25,13 +27,41 @@ std::vector<std::wstring> StaticTexts(HWND dialog)
     return texts;
 }
 
-/// Waits for the browse dialog, records its static texts, then presses the button.
+/// The root of the drive that holds the system, such as "C:\\".
+std::wstring SystemDriveRoot()
+{
+    wchar_t windows[MAX_PATH] = {};
+    ::GetSystemWindowsDirectoryW(windows, MAX_PATH);
+    return std::wstring(windows).substr(0, 3);
+}
+
+/// The text of the tree's selected item in the browse dialog; empty when there is none.
+std::wstring SelectedTreeText(HWND dialog)
+{
+    HWND tree = ::FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr);
+    if (!tree)
+        return {};
+    const auto item = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    if (!item)
+        return {};
+    wchar_t text[MAX_PATH] = {};
+    TVITEMW record{};
+    record.mask = TVIF_TEXT;
+    record.hItem = item;
+    record.pszText = text;
+    record.cchTextMax = MAX_PATH;
+    ::SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&record));
+    return text;
+}
+
+/// Waits for the browse dialog, records its static texts, then presses the button. With a selection
+/// named, it first waits until the tree's selected item shows that name.
 class BrowseAnswer
 {
 public:
-    explicit BrowseAnswer(int button)
+    explicit BrowseAnswer(int button, std::wstring selection = L"")
         : m_thread(
-              [this, button]
+              [this, button, selection]
               {
                   HWND dialog = kqtest::WaitForWindow(
                       [] { return kqtest::FindProcessWindow(GetCurrentProcessId(), L""); }, 15000);
@@ -40,6 +70,14 @@ public:
                   // The initial selection is made once the tree is filled: wait until OK is enabled.
                   kqtest::WaitForWindow(
                       [&] { return ::IsWindowEnabled(::GetDlgItem(dialog, IDOK)) ? dialog : nullptr; }, 5000);
+                  if (!selection.empty())
+                      kqtest::WaitForWindow(
+                          [&]
+                          {
+                              m_selected = SelectedTreeText(dialog);
+                              return m_selected == selection ? dialog : nullptr;
+                          },
+                          5000);
                   m_texts = StaticTexts(dialog);
                   m_seen = true;
                   ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
@@ -59,6 +97,7 @@ public:
     }
     bool m_seen = false;
     std::vector<std::wstring> m_texts;
+    std::wstring m_selected;
 
 private:
     std::thread m_thread;
@@ -73,16 +112,24 @@ protected:
 
 TEST_F(BrowseDirDialogTest, AcceptingTheInitialFolderReturnsItsPath)
 {
-    ScratchFolder folder;
+    // A folder on the system drive itself: the tree shows the user's profile folder twice (on the desktop
+    // and under its drive), and selecting a folder below it sometimes stopped at the desktop's copy.
+    ScratchFolder folder(SystemDriveRoot());
     CBrowseDirDialog browse;
     browse.m_strInitDir = folder.Path().c_str();
     int result = -1;
+    std::wstring selected;
     {
-        BrowseAnswer answer(IDOK);
+        const std::wstring& path = folder.Path();
+        BrowseAnswer answer(IDOK, path.substr(path.find_last_of(L'\\') + 1));
         result = browse.DoBrowse();
+        answer.Join();
+        selected = answer.m_selected;
     }
     EXPECT_EQ(1, result);
-    EXPECT_EQ(CString(folder.Path().c_str()).MakeLower(), CString(browse.m_strPath).MakeLower());
+    EXPECT_EQ(std::wstring(CString(folder.Path().c_str()).MakeLower()),
+              std::wstring(CString(browse.m_strPath).MakeLower()))
+        << "the tree's selection was " << selected;
 
     CBrowseDirDialog copy(browse);
     EXPECT_EQ(browse.m_strPath, copy.m_strPath);
