@@ -72,12 +72,6 @@ CString NameOf(const CString& path)
     return path.Mid(std::max(slash, colon) + 1);
 }
 
-CString TitleOf(const CString& name)
-{
-    const int dot = name.ReverseFind(L'.');
-    return dot > 0 ? name.Left(dot) : name;
-}
-
 [[noreturn]] void ThrowLastError(LPCTSTR fileName)
 {
     const DWORD error = GetLastError();
@@ -91,9 +85,8 @@ BYTE AttributeBits(DWORD attributes)
     return static_cast<BYTE>(attributes & 0x3F);
 }
 
-/// The times, size and attributes of a status from what the system reports of a file: by handle or
-/// by name, the records share these fields.
-template <class FileInfo> void FillStatus(CFileStatus& status, const FileInfo& info)
+/// The times, size and attributes of a status from what the system reports of a file.
+void FillStatus(CFileStatus& status, const WIN32_FILE_ATTRIBUTE_DATA& info)
 {
     status.m_ctime = CTime(info.ftCreationTime);
     status.m_atime = CTime(info.ftLastAccessTime);
@@ -105,15 +98,6 @@ template <class FileInfo> void FillStatus(CFileStatus& status, const FileInfo& i
 } // namespace
 
 CFile::CFile() : m_hFile(hFileNull), m_bCloseOnDelete(FALSE) {}
-
-CFile::CFile(HANDLE file) : m_hFile(file), m_bCloseOnDelete(FALSE) {}
-
-CFile::CFile(LPCTSTR fileName, UINT openFlags) : CFile()
-{
-    CFileException error;
-    if (!Open(fileName, openFlags, &error))
-        AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
-}
 
 CFile::~CFile()
 {
@@ -212,16 +196,6 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
     return static_cast<ULONGLONG>(position.QuadPart);
 }
 
-ULONGLONG CFile::GetPosition() const
-{
-    CheckOpen();
-    LARGE_INTEGER zero{};
-    LARGE_INTEGER position;
-    if (!SetFilePointerEx(m_hFile, zero, &position, FILE_CURRENT))
-        ThrowLastError(m_strFileName);
-    return static_cast<ULONGLONG>(position.QuadPart);
-}
-
 ULONGLONG CFile::GetLength() const
 {
     CheckOpen();
@@ -229,37 +203,6 @@ ULONGLONG CFile::GetLength() const
     if (!GetFileSizeEx(m_hFile, &size))
         ThrowLastError(m_strFileName);
     return static_cast<ULONGLONG>(size.QuadPart);
-}
-
-void CFile::SetLength(ULONGLONG newLength)
-{
-    Seek(static_cast<LONGLONG>(newLength), begin);
-    if (!SetEndOfFile(m_hFile))
-        ThrowLastError(m_strFileName);
-}
-
-void CFile::LockRange(ULONGLONG position, ULONGLONG count)
-{
-    CheckOpen();
-    if (!LockFile(m_hFile, static_cast<DWORD>(position), static_cast<DWORD>(position >> 32),
-                  static_cast<DWORD>(count), static_cast<DWORD>(count >> 32)))
-        ThrowLastError(m_strFileName);
-}
-
-void CFile::UnlockRange(ULONGLONG position, ULONGLONG count)
-{
-    CheckOpen();
-    if (!UnlockFile(m_hFile, static_cast<DWORD>(position), static_cast<DWORD>(position >> 32),
-                    static_cast<DWORD>(count), static_cast<DWORD>(count >> 32)))
-        ThrowLastError(m_strFileName);
-}
-
-void CFile::Flush()
-{
-    if (m_hFile == hFileNull)
-        return;
-    if (!FlushFileBuffers(m_hFile))
-        ThrowLastError(m_strFileName);
 }
 
 void CFile::Close()
@@ -282,19 +225,6 @@ void CFile::Abort()
     m_strFileName.Empty();
 }
 
-CFile* CFile::Duplicate() const
-{
-    CheckOpen();
-    HANDLE copy = nullptr;
-    if (!DuplicateHandle(GetCurrentProcess(), m_hFile, GetCurrentProcess(), &copy, 0, FALSE,
-                         DUPLICATE_SAME_ACCESS))
-        ThrowLastError(m_strFileName);
-    CFile* file = new CFile(copy);
-    file->m_bCloseOnDelete = TRUE;
-    file->m_strFileName = m_strFileName;
-    return file;
-}
-
 CString CFile::GetFilePath() const
 {
     return m_strFileName;
@@ -303,28 +233,6 @@ CString CFile::GetFilePath() const
 CString CFile::GetFileName() const
 {
     return NameOf(m_strFileName);
-}
-
-CString CFile::GetFileTitle() const
-{
-    return TitleOf(GetFileName());
-}
-
-void CFile::SetFilePath(LPCTSTR path)
-{
-    m_strFileName = path;
-}
-
-BOOL CFile::GetStatus(CFileStatus& status) const
-{
-    if (m_hFile == hFileNull)
-        return FALSE;
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(m_hFile, &info))
-        return FALSE;
-    FillStatus(status, info);
-    lstrcpynW(status.m_szFullName, m_strFileName, _MAX_PATH);
-    return TRUE;
 }
 
 BOOL PASCAL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status)
