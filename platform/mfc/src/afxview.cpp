@@ -63,11 +63,6 @@ void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizeP
         UpdateBars();
 }
 
-CPoint CScrollView::GetScrollPosition() const
-{
-    return CPoint(GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT));
-}
-
 void CScrollView::UpdateBars()
 {
     // The client area without the bars decides whether each bar is needed; a bar that comes

@@ -31,9 +31,6 @@ public:
                         const SIZE& sizeLine = sizeDefault);
     /// The whole area in device units.
     CSize GetTotalSize() const { return m_totalDev; }
-    /// The top-left corner of what is shown, in device units.
-    CPoint GetScrollPosition() const;
-    int GetMapMode() const { return m_nMapMode; }
 
 protected:
     int m_nMapMode = MM_TEXT;
