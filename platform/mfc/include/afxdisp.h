@@ -69,8 +69,6 @@ public:
 };
 
 [[noreturn]] AFX_CORE_API void AFXAPI AfxThrowOleException(SCODE sc);
-[[noreturn]] AFX_CORE_API void AFXAPI AfxThrowOleDispatchException(WORD wCode, LPCTSTR lpszDescription,
-                                                                   UINT nHelpID = 0);
 
 // Argument-type strings for InvokeHelper: one byte an argument, each a VARTYPE (0x40 marks a pointer
 // to one). The matching C++ argument of each is named beside it.

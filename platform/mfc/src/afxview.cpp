@@ -156,7 +156,6 @@ void CScrollView::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 
 CFormView::CFormView(UINT nIDTemplate) : m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)) {}
-CFormView::CFormView(LPCTSTR lpszTemplateName) : m_lpszTemplateName(lpszTemplateName) {}
 
 BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, void*)
 {

@@ -56,7 +56,6 @@ class AFX_CORE_API CFormView : public CScrollView
     DECLARE_DYNAMIC(CFormView)
 public:
     explicit CFormView(UINT nIDTemplate);
-    explicit CFormView(LPCTSTR lpszTemplateName);
 
     /// Creates the form inside pParentWnd at rect with identifier nID; the class and window names
     /// are those of the template. FALSE when the template is missing or is not a child template.
