@@ -86,9 +86,10 @@ public:
     /// Closes the file without throwing.
     virtual void Abort();
 
-    /// The full path given to Open; the name alone.
+    /// The full path given to Open; the name alone; the name without its extension.
     virtual CString GetFilePath() const;
     virtual CString GetFileName() const;
+    virtual CString GetFileTitle() const;
 
     /// FALSE when the path names nothing (also for a path longer than _MAX_PATH).
     static BOOL PASCAL GetStatus(LPCTSTR fileName, CFileStatus& status);

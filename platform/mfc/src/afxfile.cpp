@@ -72,6 +72,12 @@ CString NameOf(const CString& path)
     return path.Mid(std::max(slash, colon) + 1);
 }
 
+CString TitleOf(const CString& name)
+{
+    const int dot = name.ReverseFind(L'.');
+    return dot > 0 ? name.Left(dot) : name;
+}
+
 [[noreturn]] void ThrowLastError(LPCTSTR fileName)
 {
     const DWORD error = GetLastError();
@@ -233,6 +239,11 @@ CString CFile::GetFilePath() const
 CString CFile::GetFileName() const
 {
     return NameOf(m_strFileName);
+}
+
+CString CFile::GetFileTitle() const
+{
+    return TitleOf(GetFileName());
 }
 
 BOOL PASCAL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status)

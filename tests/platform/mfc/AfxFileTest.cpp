@@ -64,6 +64,7 @@ TEST_F(AfxFile, WritesReadsAndSeeks)
     ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive));
     EXPECT_STREQ(path, file.GetFilePath());
     EXPECT_STREQ(L"\u6570\u636E.bin", file.GetFileName());
+    EXPECT_STREQ(L"\u6570\u636E", file.GetFileTitle());
     const char data[] = "0123456789";
     file.Write(data, 10);
     EXPECT_EQ(10u, file.GetLength());
