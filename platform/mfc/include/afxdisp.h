@@ -8,38 +8,25 @@
 /// A pointer to a variant that is read, not changed.
 typedef const VARIANT* LPCVARIANT;
 
-/// A VARIANT that owns what it holds: the destructor and every assignment clear the old contents.
-/// A string that cannot be allocated throws the framework's memory exception.
+/// A VARIANT that owns what it holds: the destructor and every assignment clear the old contents. A
+/// copy of a string that cannot be allocated throws the framework's memory exception.
 class AFX_CORE_API COleVariant : public tagVARIANT
 {
 public:
     COleVariant();
-    COleVariant(const VARIANT& varSrc);
-    COleVariant(LPCVARIANT pSrc);
     COleVariant(const COleVariant& varSrc);
-    /// A VT_BSTR copy of the text.
-    COleVariant(LPCTSTR lpszSrc);
-    COleVariant(const CString& strSrc);
     /// vtSrc is VT_I2 or VT_BOOL (any non-zero value becomes VARIANT_TRUE).
     COleVariant(short nSrc, VARTYPE vtSrc = VT_I2);
     /// vtSrc is VT_I4, VT_ERROR or VT_BOOL (any non-zero value becomes VARIANT_TRUE).
     COleVariant(long lSrc, VARTYPE vtSrc = VT_I4);
-    COleVariant(double dblSrc);
     ~COleVariant();
 
-    COleVariant& operator=(const VARIANT& varSrc);
     COleVariant& operator=(const COleVariant& varSrc);
-    COleVariant& operator=(LPCTSTR lpszSrc);
 
     /// Frees the contents; the variant is then VT_EMPTY.
     void Clear();
-    /// Converts in place (or from pSrc into this variant); throws COleException when the value has no
-    /// form of that type.
-    void ChangeType(VARTYPE vartype, LPVARIANT pSrc = nullptr);
     /// Takes over the contents of varSrc, which is left VT_EMPTY; the old contents are cleared.
     void Attach(VARIANT& varSrc);
-    /// Hands the contents to the caller, who must clear them; this variant is left VT_EMPTY.
-    VARIANT Detach();
 
     operator LPVARIANT() { return this; }
     operator LPCVARIANT() const { return this; }
@@ -82,8 +69,6 @@ public:
 };
 
 [[noreturn]] AFX_CORE_API void AFXAPI AfxThrowOleException(SCODE sc);
-[[noreturn]] AFX_CORE_API void AFXAPI AfxThrowOleDispatchException(WORD wCode, LPCTSTR lpszDescription,
-                                                                   UINT nHelpID = 0);
 
 // Argument-type strings for InvokeHelper: one byte an argument, each a VARTYPE (0x40 marks a pointer
 // to one). The matching C++ argument of each is named beside it.
@@ -134,8 +119,6 @@ public:
     BOOL CreateDispatch(REFCLSID clsid, COleException* pError = nullptr);
     /// Releases the old object and takes over the caller's reference to lpDispatch.
     void AttachDispatch(LPDISPATCH lpDispatch, BOOL bAutoRelease = TRUE);
-    /// Hands the reference to the caller; the driver holds nothing afterwards.
-    LPDISPATCH DetachDispatch();
     /// Gives back the reference (when auto-release is set) and forgets the object. Safe when empty.
     void ReleaseDispatch();
 
@@ -149,8 +132,7 @@ public:
                                 const BYTE* pbParamInfo, ...);
     void InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet, const BYTE* pbParamInfo,
                        va_list argList);
-    /// Property get and put of one value; the value's type is vtProp (see InvokeHelper).
-    void GetProperty(DISPID dwDispID, VARTYPE vtProp, void* pvProp) const;
+    /// Property put of one value; the value's type is vtProp (see InvokeHelper).
     void AFX_CDECL SetProperty(DISPID dwDispID, VARTYPE vtProp, ...);
 
     operator LPDISPATCH() { return m_lpDispatch; }

@@ -65,10 +65,6 @@ public:
     static const HANDLE hFileNull;
 
     CFile();
-    /// Takes the handle over: the destructor does not close it (m_bCloseOnDelete is FALSE).
-    explicit CFile(HANDLE file);
-    /// Opens the file or throws CFileException*.
-    CFile(LPCTSTR fileName, UINT openFlags);
     /// Closes the file, ignoring errors.
     ~CFile() override;
     CFile(const CFile&) = delete;
@@ -84,29 +80,17 @@ public:
     /// Returns the new position from the start.
     virtual ULONGLONG Seek(LONGLONG offset, UINT from);
     ULONGLONG SeekToEnd() { return Seek(0, end); }
-    void SeekToBegin() { Seek(0, begin); }
-    virtual ULONGLONG GetPosition() const;
     virtual ULONGLONG GetLength() const;
-    /// Cuts or extends the file; the position is then newLength.
-    virtual void SetLength(ULONGLONG newLength);
-    virtual void LockRange(ULONGLONG position, ULONGLONG count);
-    virtual void UnlockRange(ULONGLONG position, ULONGLONG count);
-    virtual void Flush();
     /// Closes the file; a failure is thrown after the object has let go of the handle.
     virtual void Close();
     /// Closes the file without throwing.
     virtual void Abort();
-    /// A second object on a duplicate of the handle, owned by the caller.
-    virtual CFile* Duplicate() const;
 
     /// The full path given to Open; the name alone; the name without its extension.
     virtual CString GetFilePath() const;
     virtual CString GetFileName() const;
     virtual CString GetFileTitle() const;
-    virtual void SetFilePath(LPCTSTR path);
 
-    /// FALSE when the file is not open or the system cannot tell.
-    virtual BOOL GetStatus(CFileStatus& status) const;
     /// FALSE when the path names nothing (also for a path longer than _MAX_PATH).
     static BOOL PASCAL GetStatus(LPCTSTR fileName, CFileStatus& status);
     static void PASCAL Rename(LPCTSTR oldName, LPCTSTR newName);
@@ -141,34 +125,15 @@ public:
     virtual BOOL FindNextFile();
     void Close();
 
-    ULONGLONG GetLength() const;
     virtual CString GetFileName() const;
     /// The folder of the search followed by the name.
     virtual CString GetFilePath() const;
-    /// The name without its extension.
-    virtual CString GetFileTitle() const;
-    /// The folder of the search, as a full path.
-    virtual CString GetRoot() const;
-
-    virtual BOOL GetLastWriteTime(FILETIME* time) const;
-    virtual BOOL GetLastAccessTime(FILETIME* time) const;
-    virtual BOOL GetCreationTime(FILETIME* time) const;
-    virtual BOOL GetLastWriteTime(CTime& time) const;
-    virtual BOOL GetLastAccessTime(CTime& time) const;
-    virtual BOOL GetCreationTime(CTime& time) const;
 
     /// TRUE when the current match has any of the FILE_ATTRIBUTE bits of mask.
     virtual BOOL MatchesMask(DWORD mask) const;
     /// TRUE for the "." and ".." entries.
     virtual BOOL IsDots() const;
-    BOOL IsReadOnly() const { return MatchesMask(FILE_ATTRIBUTE_READONLY); }
     BOOL IsDirectory() const { return MatchesMask(FILE_ATTRIBUTE_DIRECTORY); }
-    BOOL IsCompressed() const { return MatchesMask(FILE_ATTRIBUTE_COMPRESSED); }
-    BOOL IsSystem() const { return MatchesMask(FILE_ATTRIBUTE_SYSTEM); }
-    BOOL IsHidden() const { return MatchesMask(FILE_ATTRIBUTE_HIDDEN); }
-    BOOL IsTemporary() const { return MatchesMask(FILE_ATTRIBUTE_TEMPORARY); }
-    BOOL IsNormal() const { return MatchesMask(FILE_ATTRIBUTE_NORMAL); }
-    BOOL IsArchived() const { return MatchesMask(FILE_ATTRIBUTE_ARCHIVE); }
 
 protected:
     /// The current match and the one after it (null when there is none).

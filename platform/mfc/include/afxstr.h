@@ -1,7 +1,6 @@
 // The framework's string classes: CStringW (CString in this Unicode build) and CStringA.
 #pragma once
 #include "afxver_.h"
-#include <oleauto.h>
 #include <type_traits>
 #include <utility>
 
@@ -94,19 +93,13 @@ public:
     XCHAR operator[](int index) const { return GetAt(index); }
     void SetAt(int index, XCHAR ch);
 
-    void SetString(PCXSTR text);
-    void SetString(PCXSTR text, int length);
     void Append(PCXSTR text);
     void Append(PCXSTR text, int length);
     void Append(const CStringT& other) { Append(other.GetString(), other.GetLength()); }
-    void AppendChar(XCHAR ch) { Append(&ch, 1); }
 
     /// Ordinal comparisons: below zero, zero or above zero. CompareNoCase folds only the letters A-Z.
     int Compare(PCXSTR text) const;
     int CompareNoCase(PCXSTR text) const;
-    /// Comparisons by the user's locale, as a sort order shown to people.
-    int Collate(PCXSTR text) const;
-    int CollateNoCase(PCXSTR text) const;
 
     /// Positions are character indexes; -1 when absent or when start is outside 0..GetLength().
     int Find(XCHAR ch, int start = 0) const;
@@ -119,23 +112,13 @@ public:
     CStringT Mid(int first, int count) const;
     CStringT Left(int count) const;
     CStringT Right(int count) const;
-    /// The leading run of characters in (or not in) the set.
-    CStringT SpanIncluding(PCXSTR charSet) const;
-    CStringT SpanExcluding(PCXSTR charSet) const;
-    /// The next token after start, skipping leading delimiters; start moves past it. At the end the
-    /// token is empty and start becomes -1. A negative start throws CInvalidArgException*.
-    CStringT Tokenize(PCXSTR delimiters, int& start) const;
 
     CStringT& MakeUpper();
     CStringT& MakeLower();
-    /// Reverses the characters (a double-byte character stays whole).
-    CStringT& MakeReverse();
     /// The number of replacements; an empty or null old text replaces nothing.
     int Replace(XCHAR oldChar, XCHAR newChar);
     int Replace(PCXSTR oldText, PCXSTR newText);
-    /// The number of characters removed.
-    int Remove(XCHAR ch);
-    /// Return the new length.
+    /// Returns the new length.
     int Insert(int index, XCHAR ch);
     int Insert(int index, PCXSTR text);
     int Delete(int index, int count = 1);
@@ -168,21 +151,12 @@ public:
         format.LoadString(formatId);
         Format(format.GetString(), args...);
     }
-    template <typename... A> void AppendFormat(PCXSTR format, const A&... args)
-    {
-        static_assert(AfxStringDetail::FormattableArgs<A...>(), "a formatting argument is not a C value");
-        AppendFormatArgs(format, AfxStringDetail::FormatArg(args)...);
-    }
     void FormatV(PCXSTR format, va_list args);
-    void AppendFormatV(PCXSTR format, va_list args);
 
     /// Loads a string resource, looked up along the resource chain (or in one module). FALSE, with the
     /// string unchanged, when it is absent.
     BOOL LoadString(UINT id);
     BOOL LoadString(HINSTANCE instance, UINT id);
-
-    /// A new BSTR holding the text as UTF-16; the caller frees it with SysFreeString.
-    BSTR AllocSysString() const;
 
     /// Room for at least minLength characters and a terminating zero; write, then ReleaseBuffer.
     PXSTR GetBuffer(int minLength);
@@ -190,9 +164,6 @@ public:
     PXSTR GetBufferSetLength(int length);
     /// Ends direct writing: the length is newLength, or up to the first zero when -1.
     void ReleaseBuffer(int newLength = -1);
-    void ReleaseBufferSetLength(int newLength) { ReleaseBuffer(newLength); }
-    void Preallocate(int length);
-    void FreeExtra();
     int GetAllocLength() const noexcept { return Header()->capacity; }
 
     friend CStringT operator+(const CStringT& a, const CStringT& b)
@@ -250,7 +221,6 @@ private:
     void SetLength(int length);
     void Assign(PCXSTR text, int length);
     void AssignOther(PCYSTR text, int length);
-    void AppendFormatArgs(PCXSTR format, ...);
     // Formats into this string, which must be empty and new.
     void FormatFresh(PCXSTR format, va_list args);
     void FormatArgs(PCXSTR format, ...);

@@ -1,4 +1,4 @@
-// The framework's collection templates: CArray, CList and CMap, and the typed pointer collections.
+// The framework's collection templates: CArray, CList and CMap.
 // Positions (POSITION) are opaque handles to list nodes and map entries; they stay valid until that
 // element is removed. Indexes and positions out of range throw CInvalidArgException*.
 #pragma once
@@ -102,7 +102,6 @@ public:
             AfxThrowInvalidArgException();
         AfxCollectionDetail::Allocating([&] { m_items.resize(static_cast<size_t>(newSize)); });
     }
-    void FreeExtra() { m_items.shrink_to_fit(); }
     void RemoveAll() { m_items.clear(); }
 
     const TYPE& GetAt(INT_PTR index) const { return m_items[Checked(index)]; }
@@ -129,23 +128,6 @@ public:
         AfxCollectionDetail::Allocating([&] { m_items.push_back(element); });
         return GetSize() - 1;
     }
-    /// Returns the index of the first appended element. Appending the array to itself is allowed.
-    INT_PTR Append(const CArray& other)
-    {
-        const INT_PTR old = GetSize();
-        AfxCollectionDetail::Allocating(
-            [&]
-            {
-                const std::vector<TYPE> copy(other.m_items);
-                m_items.insert(m_items.end(), copy.begin(), copy.end());
-            });
-        return old;
-    }
-    void Copy(const CArray& other)
-    {
-        if (&other != this)
-            AfxCollectionDetail::Allocating([&] { m_items = other.m_items; });
-    }
     /// An index past the end grows the array first.
     void InsertAt(INT_PTR index, ARG_TYPE element, INT_PTR count = 1)
     {
@@ -156,19 +138,6 @@ public:
         const TYPE value(element);
         AfxCollectionDetail::Allocating(
             [&] { m_items.insert(m_items.begin() + index, static_cast<size_t>(count), value); });
-    }
-    void InsertAt(INT_PTR startIndex, const CArray* other)
-    {
-        if (other == nullptr || startIndex < 0)
-            AfxThrowInvalidArgException();
-        AfxCollectionDetail::Allocating(
-            [&]
-            {
-                const std::vector<TYPE> copy(other->m_items);
-                if (startIndex > GetSize())
-                    m_items.resize(static_cast<size_t>(startIndex));
-                m_items.insert(m_items.begin() + startIndex, copy.begin(), copy.end());
-            });
     }
     void RemoveAt(INT_PTR index, INT_PTR count = 1)
     {
@@ -232,22 +201,6 @@ public:
 
     POSITION AddHead(ARG_TYPE element) { return Position(Link(nullptr, m_pHead, element)); }
     POSITION AddTail(ARG_TYPE element) { return Position(Link(m_pTail, nullptr, element)); }
-    /// Adds copies of the other list's elements, in order.
-    void AddHead(const CList* other)
-    {
-        if (other == nullptr)
-            AfxThrowInvalidArgException();
-        const std::vector<TYPE> copy = other->Items();
-        for (auto it = copy.rbegin(); it != copy.rend(); ++it)
-            Link(nullptr, m_pHead, *it);
-    }
-    void AddTail(const CList* other)
-    {
-        if (other == nullptr)
-            AfxThrowInvalidArgException();
-        for (const TYPE& value : other->Items())
-            Link(m_pTail, nullptr, value);
-    }
     void RemoveAll()
     {
         while (m_pHead != nullptr)
@@ -334,13 +287,6 @@ private:
         if (node == nullptr)
             AfxThrowInvalidArgException();
         return node;
-    }
-    std::vector<TYPE> Items() const
-    {
-        std::vector<TYPE> items;
-        for (CNode* node = m_pHead; node != nullptr; node = node->pNext)
-            items.push_back(node->data);
-        return items;
     }
     CNode* Link(CNode* prev, CNode* next, const TYPE& value)
     {
@@ -515,83 +461,4 @@ private:
     std::vector<CAssoc*> m_buckets;
     UINT m_nHashTableSize = kDefaultHashTableSize;
     INT_PTR m_nCount = 0;
-};
-
-/// An array of pointers of type TYPE kept in the untyped array BASE_CLASS (CPtrArray or CObArray).
-template <typename BASE_CLASS, typename TYPE> class CTypedPtrArray : public BASE_CLASS
-{
-public:
-    TYPE GetAt(INT_PTR index) const { return static_cast<TYPE>(BASE_CLASS::GetAt(index)); }
-    TYPE& ElementAt(INT_PTR index) { return reinterpret_cast<TYPE&>(BASE_CLASS::ElementAt(index)); }
-    void SetAt(INT_PTR index, TYPE element) { BASE_CLASS::SetAt(index, element); }
-    void SetAtGrow(INT_PTR index, TYPE element) { BASE_CLASS::SetAtGrow(index, element); }
-    INT_PTR Add(TYPE element) { return BASE_CLASS::Add(element); }
-    INT_PTR Append(const CTypedPtrArray& other) { return BASE_CLASS::Append(other); }
-    void Copy(const CTypedPtrArray& other) { BASE_CLASS::Copy(other); }
-    void InsertAt(INT_PTR index, TYPE element, INT_PTR count = 1)
-    {
-        BASE_CLASS::InsertAt(index, element, count);
-    }
-    TYPE* GetData() { return reinterpret_cast<TYPE*>(BASE_CLASS::GetData()); }
-    TYPE operator[](INT_PTR index) const { return GetAt(index); }
-    TYPE& operator[](INT_PTR index) { return ElementAt(index); }
-};
-
-/// A list of pointers of type TYPE kept in the untyped list BASE_CLASS (CPtrList or CObList).
-template <typename BASE_CLASS, typename TYPE> class CTypedPtrList : public BASE_CLASS
-{
-public:
-    explicit CTypedPtrList(INT_PTR blockSize = 10) : BASE_CLASS(blockSize) {}
-    TYPE& GetHead() { return reinterpret_cast<TYPE&>(BASE_CLASS::GetHead()); }
-    TYPE GetHead() const { return static_cast<TYPE>(BASE_CLASS::GetHead()); }
-    TYPE& GetTail() { return reinterpret_cast<TYPE&>(BASE_CLASS::GetTail()); }
-    TYPE GetTail() const { return static_cast<TYPE>(BASE_CLASS::GetTail()); }
-    TYPE RemoveHead() { return static_cast<TYPE>(BASE_CLASS::RemoveHead()); }
-    TYPE RemoveTail() { return static_cast<TYPE>(BASE_CLASS::RemoveTail()); }
-    POSITION AddHead(TYPE element) { return BASE_CLASS::AddHead(element); }
-    POSITION AddTail(TYPE element) { return BASE_CLASS::AddTail(element); }
-    TYPE& GetNext(POSITION& position) { return reinterpret_cast<TYPE&>(BASE_CLASS::GetNext(position)); }
-    TYPE GetNext(POSITION& position) const { return static_cast<TYPE>(BASE_CLASS::GetNext(position)); }
-    TYPE& GetPrev(POSITION& position) { return reinterpret_cast<TYPE&>(BASE_CLASS::GetPrev(position)); }
-    TYPE GetPrev(POSITION& position) const { return static_cast<TYPE>(BASE_CLASS::GetPrev(position)); }
-    TYPE& GetAt(POSITION position) { return reinterpret_cast<TYPE&>(BASE_CLASS::GetAt(position)); }
-    TYPE GetAt(POSITION position) const { return static_cast<TYPE>(BASE_CLASS::GetAt(position)); }
-    void SetAt(POSITION position, TYPE element) { BASE_CLASS::SetAt(position, element); }
-    POSITION InsertBefore(POSITION position, TYPE element)
-    {
-        return BASE_CLASS::InsertBefore(position, element);
-    }
-    POSITION InsertAfter(POSITION position, TYPE element)
-    {
-        return BASE_CLASS::InsertAfter(position, element);
-    }
-};
-
-/// A map whose keys or values are typed pointers, kept in the untyped map BASE_CLASS.
-template <typename BASE_CLASS, typename KEY, typename VALUE> class CTypedPtrMap : public BASE_CLASS
-{
-public:
-    explicit CTypedPtrMap(INT_PTR blockSize = 10) : BASE_CLASS(blockSize) {}
-    BOOL Lookup(typename BASE_CLASS::BASE_ARG_KEY key, VALUE& value) const
-    {
-        typename BASE_CLASS::BASE_VALUE stored{};
-        if (!BASE_CLASS::Lookup(key, stored))
-            return FALSE;
-        value = static_cast<VALUE>(stored);
-        return TRUE;
-    }
-    VALUE& operator[](typename BASE_CLASS::BASE_ARG_KEY key)
-    {
-        return reinterpret_cast<VALUE&>(BASE_CLASS::operator[](key));
-    }
-    void SetAt(KEY key, VALUE value) { BASE_CLASS::SetAt(key, value); }
-    BOOL RemoveKey(KEY key) { return BASE_CLASS::RemoveKey(key); }
-    void GetNextAssoc(POSITION& position, KEY& key, VALUE& value) const
-    {
-        typename BASE_CLASS::BASE_KEY k{};
-        typename BASE_CLASS::BASE_VALUE v{};
-        BASE_CLASS::GetNextAssoc(position, k, v);
-        key = static_cast<KEY>(k);
-        value = static_cast<VALUE>(v);
-    }
 };

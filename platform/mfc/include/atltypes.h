@@ -29,11 +29,6 @@ public:
     }
     void Offset(POINT point) noexcept { Offset(point.x, point.y); }
     void Offset(SIZE size) noexcept { Offset(size.cx, size.cy); }
-    void SetPoint(int X, int Y) noexcept
-    {
-        x = X;
-        y = Y;
-    }
 
     bool operator==(POINT point) const noexcept { return x == point.x && y == point.y; }
     bool operator!=(POINT point) const noexcept { return !(*this == point); }
@@ -60,11 +55,6 @@ public:
     CSize(int initCX, int initCY) noexcept : tagSIZE{initCX, initCY} {}
     CSize(SIZE initSize) noexcept : tagSIZE(initSize) {}
     CSize(POINT initPt) noexcept : tagSIZE{initPt.x, initPt.y} {}
-    /// Unpacks cx from the low word and cy from the high word.
-    explicit CSize(DWORD dwSize) noexcept
-        : tagSIZE{static_cast<short>(LOWORD(dwSize)), static_cast<short>(HIWORD(dwSize))}
-    {
-    }
 
     bool operator==(SIZE size) const noexcept { return cx == size.cx && cy == size.cy; }
     bool operator!=(SIZE size) const noexcept { return !(*this == size); }
@@ -77,11 +67,6 @@ public:
     {
         cx -= size.cx;
         cy -= size.cy;
-    }
-    void SetSize(int CX, int CY) noexcept
-    {
-        cx = CX;
-        cy = CY;
     }
 
     CSize operator+(SIZE size) const noexcept { return CSize(cx + size.cx, cy + size.cy); }
@@ -118,7 +103,6 @@ public:
     const CPoint& TopLeft() const noexcept { return *reinterpret_cast<const CPoint*>(&left); }
     const CPoint& BottomRight() const noexcept { return *reinterpret_cast<const CPoint*>(&right); }
     CPoint CenterPoint() const noexcept { return CPoint((left + right) / 2, (top + bottom) / 2); }
-    void SwapLeftRight() noexcept { std::swap(left, right); }
 
     operator LPRECT() noexcept { return this; }
     operator LPCRECT() const noexcept { return this; }

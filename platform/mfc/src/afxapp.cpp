@@ -119,16 +119,6 @@ int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
     return AfxImpl::AppMessageBox(text, nType, nIDHelp == static_cast<UINT>(-1) ? nIDPrompt : nIDHelp);
 }
 
-HCURSOR CWinApp::LoadCursor(LPCTSTR lpszResourceName) const
-{
-    return ::LoadCursor(AfxFindResourceHandle(lpszResourceName, RT_GROUP_CURSOR), lpszResourceName);
-}
-
-HICON CWinApp::LoadIcon(LPCTSTR lpszResourceName) const
-{
-    return ::LoadIcon(AfxFindResourceHandle(lpszResourceName, RT_GROUP_ICON), lpszResourceName);
-}
-
 BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow)
 {
     AFX_MODULE_STATE* state = AfxGetModuleState();

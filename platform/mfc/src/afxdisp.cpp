@@ -311,13 +311,6 @@ void COleDispatchDriver::AttachDispatch(LPDISPATCH lpDispatch, BOOL bAutoRelease
     m_bAutoRelease = bAutoRelease;
 }
 
-LPDISPATCH COleDispatchDriver::DetachDispatch()
-{
-    LPDISPATCH dispatch = m_lpDispatch;
-    m_lpDispatch = nullptr;
-    return dispatch;
-}
-
 void COleDispatchDriver::ReleaseDispatch()
 {
     LPDISPATCH dispatch = m_lpDispatch;
@@ -386,12 +379,6 @@ void COleDispatchDriver::InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtR
     if (vtRet != VT_EMPTY && pvRet != nullptr)
         StoreResult(result, vtRet, pvRet);
     VariantClear(&result);
-}
-
-void COleDispatchDriver::GetProperty(DISPID dwDispID, VARTYPE vtProp, void* pvProp) const
-{
-    const_cast<COleDispatchDriver*>(this)->InvokeHelper(dwDispID, DISPATCH_PROPERTYGET, vtProp, pvProp,
-                                                        nullptr);
 }
 
 void AFX_CDECL COleDispatchDriver::SetProperty(DISPID dwDispID, VARTYPE vtProp, ...)

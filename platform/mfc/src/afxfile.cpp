@@ -91,9 +91,8 @@ BYTE AttributeBits(DWORD attributes)
     return static_cast<BYTE>(attributes & 0x3F);
 }
 
-/// The times, size and attributes of a status from what the system reports of a file: by handle or
-/// by name, the records share these fields.
-template <class FileInfo> void FillStatus(CFileStatus& status, const FileInfo& info)
+/// The times, size and attributes of a status from what the system reports of a file.
+void FillStatus(CFileStatus& status, const WIN32_FILE_ATTRIBUTE_DATA& info)
 {
     status.m_ctime = CTime(info.ftCreationTime);
     status.m_atime = CTime(info.ftLastAccessTime);
@@ -105,15 +104,6 @@ template <class FileInfo> void FillStatus(CFileStatus& status, const FileInfo& i
 } // namespace
 
 CFile::CFile() : m_hFile(hFileNull), m_bCloseOnDelete(FALSE) {}
-
-CFile::CFile(HANDLE file) : m_hFile(file), m_bCloseOnDelete(FALSE) {}
-
-CFile::CFile(LPCTSTR fileName, UINT openFlags) : CFile()
-{
-    CFileException error;
-    if (!Open(fileName, openFlags, &error))
-        AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
-}
 
 CFile::~CFile()
 {
@@ -212,16 +202,6 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
     return static_cast<ULONGLONG>(position.QuadPart);
 }
 
-ULONGLONG CFile::GetPosition() const
-{
-    CheckOpen();
-    LARGE_INTEGER zero{};
-    LARGE_INTEGER position;
-    if (!SetFilePointerEx(m_hFile, zero, &position, FILE_CURRENT))
-        ThrowLastError(m_strFileName);
-    return static_cast<ULONGLONG>(position.QuadPart);
-}
-
 ULONGLONG CFile::GetLength() const
 {
     CheckOpen();
@@ -229,37 +209,6 @@ ULONGLONG CFile::GetLength() const
     if (!GetFileSizeEx(m_hFile, &size))
         ThrowLastError(m_strFileName);
     return static_cast<ULONGLONG>(size.QuadPart);
-}
-
-void CFile::SetLength(ULONGLONG newLength)
-{
-    Seek(static_cast<LONGLONG>(newLength), begin);
-    if (!SetEndOfFile(m_hFile))
-        ThrowLastError(m_strFileName);
-}
-
-void CFile::LockRange(ULONGLONG position, ULONGLONG count)
-{
-    CheckOpen();
-    if (!LockFile(m_hFile, static_cast<DWORD>(position), static_cast<DWORD>(position >> 32),
-                  static_cast<DWORD>(count), static_cast<DWORD>(count >> 32)))
-        ThrowLastError(m_strFileName);
-}
-
-void CFile::UnlockRange(ULONGLONG position, ULONGLONG count)
-{
-    CheckOpen();
-    if (!UnlockFile(m_hFile, static_cast<DWORD>(position), static_cast<DWORD>(position >> 32),
-                    static_cast<DWORD>(count), static_cast<DWORD>(count >> 32)))
-        ThrowLastError(m_strFileName);
-}
-
-void CFile::Flush()
-{
-    if (m_hFile == hFileNull)
-        return;
-    if (!FlushFileBuffers(m_hFile))
-        ThrowLastError(m_strFileName);
 }
 
 void CFile::Close()
@@ -282,19 +231,6 @@ void CFile::Abort()
     m_strFileName.Empty();
 }
 
-CFile* CFile::Duplicate() const
-{
-    CheckOpen();
-    HANDLE copy = nullptr;
-    if (!DuplicateHandle(GetCurrentProcess(), m_hFile, GetCurrentProcess(), &copy, 0, FALSE,
-                         DUPLICATE_SAME_ACCESS))
-        ThrowLastError(m_strFileName);
-    CFile* file = new CFile(copy);
-    file->m_bCloseOnDelete = TRUE;
-    file->m_strFileName = m_strFileName;
-    return file;
-}
-
 CString CFile::GetFilePath() const
 {
     return m_strFileName;
@@ -308,23 +244,6 @@ CString CFile::GetFileName() const
 CString CFile::GetFileTitle() const
 {
     return TitleOf(GetFileName());
-}
-
-void CFile::SetFilePath(LPCTSTR path)
-{
-    m_strFileName = path;
-}
-
-BOOL CFile::GetStatus(CFileStatus& status) const
-{
-    if (m_hFile == hFileNull)
-        return FALSE;
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(m_hFile, &info))
-        return FALSE;
-    FillStatus(status, info);
-    lstrcpynW(status.m_szFullName, m_strFileName, _MAX_PATH);
-    return TRUE;
 }
 
 BOOL PASCAL CFile::GetStatus(LPCTSTR fileName, CFileStatus& status)

@@ -11,22 +11,6 @@ WIN32_FIND_DATAW* Info(void* p)
 }
 
 const WIN32_FIND_DATAW kNoMatch = {};
-
-BOOL Time(const WIN32_FIND_DATAW& data, const FILETIME WIN32_FIND_DATAW::*field, FILETIME* time)
-{
-    if (time == nullptr || data.cFileName[0] == L'\0')
-        return FALSE;
-    *time = data.*field;
-    return TRUE;
-}
-
-BOOL Time(const WIN32_FIND_DATAW& data, const FILETIME WIN32_FIND_DATAW::*field, CTime& time)
-{
-    if (data.cFileName[0] == L'\0')
-        return FALSE;
-    time = CTime(data.*field);
-    return TRUE;
-}
 } // namespace
 
 CFileFind::CFileFind()
@@ -104,12 +88,6 @@ const WIN32_FIND_DATAW& CFileFind::Found() const
     return m_pFoundInfo != nullptr ? *Info(m_pFoundInfo) : kNoMatch;
 }
 
-ULONGLONG CFileFind::GetLength() const
-{
-    const WIN32_FIND_DATAW& data = Found();
-    return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
 CString CFileFind::GetFileName() const
 {
     return CString(Found().cFileName);
@@ -121,43 +99,6 @@ CString CFileFind::GetFilePath() const
     if (!path.IsEmpty() && path[path.GetLength() - 1] != L'\\' && path[path.GetLength() - 1] != L'/')
         path += m_chDirSeparator;
     return path + Found().cFileName;
-}
-
-CString CFileFind::GetFileTitle() const
-{
-    const CString name = GetFileName();
-    const int dot = name.ReverseFind(L'.');
-    return dot > 0 ? name.Left(dot) : name;
-}
-
-CString CFileFind::GetRoot() const
-{
-    return m_strRoot;
-}
-
-BOOL CFileFind::GetLastWriteTime(FILETIME* time) const
-{
-    return Time(Found(), &WIN32_FIND_DATAW::ftLastWriteTime, time);
-}
-BOOL CFileFind::GetLastAccessTime(FILETIME* time) const
-{
-    return Time(Found(), &WIN32_FIND_DATAW::ftLastAccessTime, time);
-}
-BOOL CFileFind::GetCreationTime(FILETIME* time) const
-{
-    return Time(Found(), &WIN32_FIND_DATAW::ftCreationTime, time);
-}
-BOOL CFileFind::GetLastWriteTime(CTime& time) const
-{
-    return Time(Found(), &WIN32_FIND_DATAW::ftLastWriteTime, time);
-}
-BOOL CFileFind::GetLastAccessTime(CTime& time) const
-{
-    return Time(Found(), &WIN32_FIND_DATAW::ftLastAccessTime, time);
-}
-BOOL CFileFind::GetCreationTime(CTime& time) const
-{
-    return Time(Found(), &WIN32_FIND_DATAW::ftCreationTime, time);
 }
 
 BOOL CFileFind::MatchesMask(DWORD mask) const

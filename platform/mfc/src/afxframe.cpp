@@ -189,18 +189,6 @@ void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle)
     RecalcLayout();
 }
 
-void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
-{
-    if (pBar == nullptr || !::IsWindow(pBar->m_hWnd))
-        return;
-    const int show = bShow ? SW_SHOWNOACTIVATE : SW_HIDE;
-    pBar->ShowWindow(show);
-    if (pBar->m_pMiniFrame != nullptr)
-        pBar->m_pMiniFrame->ShowWindow(show);
-    if (!bDelay)
-        RecalcLayout();
-}
-
 void CFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);

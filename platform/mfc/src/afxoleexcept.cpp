@@ -53,8 +53,3 @@ void AFXAPI AfxThrowOleException(SCODE sc)
 {
     throw new COleException(sc);
 }
-
-void AFXAPI AfxThrowOleDispatchException(WORD wCode, LPCTSTR lpszDescription, UINT nHelpID)
-{
-    throw new COleDispatchException(lpszDescription, nHelpID, wCode);
-}

@@ -7,28 +7,11 @@ COleVariant::COleVariant()
     VariantInit(this);
 }
 
-COleVariant::COleVariant(const VARIANT& varSrc)
+COleVariant::COleVariant(const COleVariant& varSrc)
 {
     VariantInit(this);
     AfxImpl::CopyVariant(*this, varSrc);
 }
-
-COleVariant::COleVariant(LPCVARIANT pSrc)
-{
-    VariantInit(this);
-    if (pSrc != nullptr)
-        AfxImpl::CopyVariant(*this, *pSrc);
-}
-
-COleVariant::COleVariant(const COleVariant& varSrc) : COleVariant(static_cast<const VARIANT&>(varSrc)) {}
-
-COleVariant::COleVariant(LPCTSTR lpszSrc)
-{
-    VariantInit(this);
-    *this = lpszSrc;
-}
-
-COleVariant::COleVariant(const CString& strSrc) : COleVariant(strSrc.GetString()) {}
 
 COleVariant::COleVariant(short nSrc, VARTYPE vtSrc)
 {
@@ -52,19 +35,12 @@ COleVariant::COleVariant(long lSrc, VARTYPE vtSrc)
     vt = (vtSrc == VT_BOOL || vtSrc == VT_ERROR) ? vtSrc : static_cast<VARTYPE>(VT_I4);
 }
 
-COleVariant::COleVariant(double dblSrc)
-{
-    VariantInit(this);
-    vt = VT_R8;
-    dblVal = dblSrc;
-}
-
 COleVariant::~COleVariant()
 {
     VariantClear(this);
 }
 
-COleVariant& COleVariant::operator=(const VARIANT& varSrc)
+COleVariant& COleVariant::operator=(const COleVariant& varSrc)
 {
     if (&varSrc != this)
     {
@@ -74,37 +50,9 @@ COleVariant& COleVariant::operator=(const VARIANT& varSrc)
     return *this;
 }
 
-COleVariant& COleVariant::operator=(const COleVariant& varSrc)
-{
-    return *this = static_cast<const VARIANT&>(varSrc);
-}
-
-COleVariant& COleVariant::operator=(LPCTSTR lpszSrc)
-{
-    // Allocate before clearing, so that a failure leaves the old value in place.
-    BSTR copy = SysAllocString(lpszSrc != nullptr ? lpszSrc : L"");
-    if (copy == nullptr)
-        AfxThrowMemoryException();
-    Clear();
-    vt = VT_BSTR;
-    bstrVal = copy;
-    return *this;
-}
-
 void COleVariant::Clear()
 {
     VariantClear(this);
-}
-
-void COleVariant::ChangeType(VARTYPE vartype, LPVARIANT pSrc)
-{
-    if (pSrc == nullptr)
-        pSrc = this;
-    if (pSrc == this && vt == vartype)
-        return;
-    const HRESULT hr = VariantChangeType(this, pSrc, 0, vartype);
-    if (FAILED(hr))
-        AfxThrowOleException(hr);
 }
 
 void COleVariant::Attach(VARIANT& varSrc)
@@ -112,11 +60,4 @@ void COleVariant::Attach(VARIANT& varSrc)
     Clear();
     *static_cast<VARIANT*>(this) = varSrc;
     VariantInit(&varSrc);
-}
-
-VARIANT COleVariant::Detach()
-{
-    VARIANT contents = *this;
-    VariantInit(this);
-    return contents;
 }

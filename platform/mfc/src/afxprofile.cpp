@@ -11,13 +11,6 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
     m_pszProfileName = m_strProfileName;
 }
 
-void CWinApp::SetRegistryKey(UINT nIDRegistryKey)
-{
-    CString key;
-    key.LoadString(nIDRegistryKey);
-    SetRegistryKey(key);
-}
-
 HKEY CWinApp::GetSectionKey(LPCTSTR lpszSection, BOOL bCreate) const
 {
     CString path;

@@ -35,8 +35,6 @@ template <> struct Traits<wchar_t>
     static void Upper(wchar_t* p, int length) { CharUpperBuffW(p, static_cast<DWORD>(length)); }
     static void Lower(wchar_t* p, int length) { CharLowerBuffW(p, static_cast<DWORD>(length)); }
     static bool IsSpace(wchar_t ch) { return iswspace(ch) != 0; }
-    static int Collate(const wchar_t* a, const wchar_t* b) { return wcscoll(a, b); }
-    static int CollateNoCase(const wchar_t* a, const wchar_t* b) { return _wcsicoll(a, b); }
     static size_t Length(const wchar_t* p) { return wcslen(p); }
     static bool IsLead(wchar_t) { return false; }
 };
@@ -60,8 +58,6 @@ template <> struct Traits<char>
     static void Upper(char* p, int length) { CharUpperBuffA(p, static_cast<DWORD>(length)); }
     static void Lower(char* p, int length) { CharLowerBuffA(p, static_cast<DWORD>(length)); }
     static bool IsSpace(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
-    static int Collate(const char* a, const char* b) { return strcoll(a, b); }
-    static int CollateNoCase(const char* a, const char* b) { return _stricoll(a, b); }
     static size_t Length(const char* p) { return strlen(p); }
     static bool IsLead(char ch) { return IsDBCSLeadByte(static_cast<BYTE>(ch)) != 0; }
 };
@@ -386,18 +382,6 @@ template <typename T> void CStringT<T>::SetAt(int index, XCHAR ch)
     m_pszData[index] = ch;
 }
 
-template <typename T> void CStringT<T>::SetString(PCXSTR text)
-{
-    Assign(text, SafeLength(text));
-}
-
-template <typename T> void CStringT<T>::SetString(PCXSTR text, int length)
-{
-    if (length < 0 || (text == nullptr && length > 0))
-        AfxThrowInvalidArgException();
-    Assign(text, length);
-}
-
 template <typename T> void CStringT<T>::Append(PCXSTR text)
 {
     Append(text, SafeLength(text));
@@ -455,16 +439,6 @@ template <typename T> int CStringT<T>::CompareNoCase(PCXSTR text) const
             return 0;
         trail = !trail && Traits<T>::IsLead(*a);
     }
-}
-
-template <typename T> int CStringT<T>::Collate(PCXSTR text) const
-{
-    return Traits<T>::Collate(m_pszData, text == nullptr ? &kNil<T>.zero : text);
-}
-
-template <typename T> int CStringT<T>::CollateNoCase(PCXSTR text) const
-{
-    return Traits<T>::CollateNoCase(m_pszData, text == nullptr ? &kNil<T>.zero : text);
 }
 
 template <typename T> int CStringT<T>::Find(XCHAR ch, int start) const
@@ -534,39 +508,6 @@ template <typename T> CStringT<T> CStringT<T>::Right(int count) const
     return CStringT(m_pszData + GetLength() - count, count);
 }
 
-template <typename T> CStringT<T> CStringT<T>::SpanIncluding(PCXSTR charSet) const
-{
-    const T* p = SkipWhile(m_pszData, m_pszData + GetLength(), SetPredicate(charSet));
-    return CStringT(m_pszData, static_cast<int>(p - m_pszData));
-}
-
-template <typename T> CStringT<T> CStringT<T>::SpanExcluding(PCXSTR charSet) const
-{
-    const T* p = SkipWhile(m_pszData, m_pszData + GetLength(),
-                           [charSet](const T* q, int n) { return !InSet(q, n, charSet); });
-    return CStringT(m_pszData, static_cast<int>(p - m_pszData));
-}
-
-template <typename T> CStringT<T> CStringT<T>::Tokenize(PCXSTR delimiters, int& start) const
-{
-    if (start < 0)
-        AfxThrowInvalidArgException();
-    const T* end = m_pszData + GetLength();
-    if (start < GetLength())
-    {
-        const T* from = SkipWhile(m_pszData + start, end, SetPredicate(delimiters));
-        if (from < end)
-        {
-            const T* to =
-                SkipWhile(from, end, [delimiters](const T* q, int n) { return !InSet(q, n, delimiters); });
-            start = static_cast<int>(to - m_pszData) + (to < end ? Traits<T>::Units(to, end) : 1);
-            return CStringT(from, static_cast<int>(to - from));
-        }
-    }
-    start = -1;
-    return CStringT();
-}
-
 template <typename T> CStringT<T>& CStringT<T>::MakeUpper()
 {
     if (!IsEmpty())
@@ -578,27 +519,6 @@ template <typename T> CStringT<T>& CStringT<T>::MakeLower()
 {
     if (!IsEmpty())
         Traits<T>::Lower(m_pszData, GetLength());
-    return *this;
-}
-
-template <typename T> CStringT<T>& CStringT<T>::MakeReverse()
-{
-    const int length = GetLength();
-    if (length < 2)
-        return *this;
-    CStringT reversed;
-    reversed.Reserve(length, false);
-    T* out = reversed.m_pszData + length;
-    const T* end = m_pszData + length;
-    SkipWhile(m_pszData, end,
-              [&](const T* q, int n)
-              {
-                  out -= n;
-                  std::copy(q, q + n, out);
-                  return true;
-              });
-    reversed.SetLength(length);
-    *this = std::move(reversed);
     return *this;
 }
 
@@ -647,23 +567,6 @@ template <typename T> int CStringT<T>::Replace(PCXSTR oldText, PCXSTR newText)
     if (count > 0)
         *this = std::move(result);
     return count;
-}
-
-template <typename T> int CStringT<T>::Remove(XCHAR ch)
-{
-    T* out = m_pszData;
-    const T* end = m_pszData + GetLength();
-    SkipWhile(static_cast<const T*>(m_pszData), end,
-              [&](const T* q, int n)
-              {
-                  if (!(n == 1 && *q == ch))
-                      out = std::copy(q, q + n, out);
-                  return true;
-              });
-    const int removed = static_cast<int>(end - out);
-    if (removed > 0)
-        SetLength(static_cast<int>(out - m_pszData));
-    return removed;
 }
 
 template <typename T> int CStringT<T>::Insert(int index, XCHAR ch)
@@ -763,14 +666,6 @@ template <typename T> void CStringT<T>::FormatV(PCXSTR format, va_list args)
     *this = std::move(result);
 }
 
-template <typename T> void CStringT<T>::AppendFormatV(PCXSTR format, va_list args)
-{
-    // Formatted apart first: an argument may point into this string, whose buffer appending can move.
-    CStringT piece;
-    piece.FormatFresh(format, args);
-    Append(piece.m_pszData, piece.GetLength());
-}
-
 template <typename T> void CStringT<T>::FormatFresh(PCXSTR format, va_list args)
 {
     if (format == nullptr)
@@ -795,22 +690,6 @@ template <typename T> void CStringT<T>::FormatArgs(PCXSTR format, ...)
     try
     {
         FormatV(format, args);
-    }
-    catch (...)
-    {
-        va_end(args);
-        throw;
-    }
-    va_end(args);
-}
-
-template <typename T> void CStringT<T>::AppendFormatArgs(PCXSTR format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    try
-    {
-        AppendFormatV(format, args);
     }
     catch (...)
     {
@@ -845,21 +724,6 @@ template <typename T> BOOL CStringT<T>::LoadString(HINSTANCE instance, UINT id)
     return TRUE;
 }
 
-template <typename T> BSTR CStringT<T>::AllocSysString() const
-{
-    BSTR result = nullptr;
-    if constexpr (std::is_same_v<T, wchar_t>)
-        result = SysAllocStringLen(m_pszData, static_cast<UINT>(GetLength()));
-    else
-    {
-        const CStringW wide(*this);
-        result = SysAllocStringLen(wide.GetString(), static_cast<UINT>(wide.GetLength()));
-    }
-    if (result == nullptr)
-        AfxThrowMemoryException();
-    return result;
-}
-
 template <typename T> typename CStringT<T>::PXSTR CStringT<T>::GetBuffer(int minLength)
 {
     if (minLength < 0)
@@ -884,20 +748,6 @@ template <typename T> void CStringT<T>::ReleaseBuffer(int newLength)
     if (newLength < 0 || newLength > capacity)
         AfxThrowInvalidArgException();
     SetLength(newLength);
-}
-
-template <typename T> void CStringT<T>::Preallocate(int length)
-{
-    Reserve(std::max(length, GetLength()), true);
-}
-
-template <typename T> void CStringT<T>::FreeExtra()
-{
-    if (!IsShared() && GetAllocLength() > GetLength())
-    {
-        CStringT tight(m_pszData, GetLength());
-        *this = std::move(tight);
-    }
 }
 
 template class CStringT<wchar_t>;

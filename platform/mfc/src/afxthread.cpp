@@ -197,41 +197,9 @@ CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, i
     return thread;
 }
 
-CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority, UINT nStackSize,
-                                  DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES lpSecurityAttrs)
-{
-    if (pThreadClass == nullptr || !pThreadClass->IsDerivedFrom(RUNTIME_CLASS(CWinThread)))
-        return nullptr;
-    CWinThread* thread = static_cast<CWinThread*>(pThreadClass->CreateObject());
-    if (thread == nullptr)
-        return nullptr;
-    thread->m_nThreadPriority = nPriority;
-    if (!thread->CreateThread(dwCreateFlags, nStackSize, lpSecurityAttrs))
-    {
-        delete thread;
-        return nullptr;
-    }
-    return thread;
-}
-
 BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg)
 {
     if (CWinThread* thread = AfxGetThread())
         return thread->PreTranslateMessage(pMsg);
     return CWnd::WalkPreTranslateTree(nullptr, pMsg);
-}
-
-BOOL AFXAPI AfxPumpMessage()
-{
-    if (CWinThread* thread = AfxGetThread())
-        return thread->PumpMessage();
-    MSG msg{};
-    if (!::GetMessage(&msg, nullptr, 0, 0))
-        return FALSE;
-    if (!AfxPreTranslateMessage(&msg))
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-    return TRUE;
 }

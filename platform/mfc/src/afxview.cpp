@@ -63,11 +63,6 @@ void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizeP
         UpdateBars();
 }
 
-CPoint CScrollView::GetScrollPosition() const
-{
-    return CPoint(GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT));
-}
-
 void CScrollView::UpdateBars()
 {
     // The client area without the bars decides whether each bar is needed; a bar that comes
@@ -161,7 +156,6 @@ void CScrollView::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 
 CFormView::CFormView(UINT nIDTemplate) : m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)) {}
-CFormView::CFormView(LPCTSTR lpszTemplateName) : m_lpszTemplateName(lpszTemplateName) {}
 
 BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, void*)
 {

@@ -159,7 +159,6 @@ namespace
 /// A user-interface thread: its main window quits the thread's loop when it is destroyed.
 class CUiThread : public CWinThread
 {
-    DECLARE_DYNCREATE(CUiThread)
 public:
     CWnd window;
     static inline std::atomic<int> exits{0};
@@ -178,16 +177,13 @@ public:
         return 9;
     }
 };
-IMPLEMENT_DYNCREATE(CUiThread, CWinThread)
 } // namespace
 
 TEST(AfxApp, UserInterfaceThreadsRunTheirLoopUntilTheMainWindowCloses)
 {
-    CWinThread* thread =
-        AfxBeginThread(RUNTIME_CLASS(CUiThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
-    ASSERT_NE(nullptr, thread);
-    ASSERT_TRUE(thread->IsKindOf(RUNTIME_CLASS(CUiThread)));
+    CUiThread* thread = new CUiThread;
     thread->m_bAutoDelete = FALSE;
+    ASSERT_TRUE(thread->CreateThread(CREATE_SUSPENDED));
     thread->ResumeThread();
     ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(*thread, kWaitMs));
     DWORD exitCode = 0;
@@ -195,7 +191,6 @@ TEST(AfxApp, UserInterfaceThreadsRunTheirLoopUntilTheMainWindowCloses)
     EXPECT_EQ(9u, exitCode);
     EXPECT_EQ(1, CUiThread::exits.load());
     delete thread;
-    EXPECT_EQ(nullptr, AfxBeginThread(RUNTIME_CLASS(CWnd)));
 }
 
 TEST(AfxApp, AFrameworkProgramRunsFromItsEntryPointToItsExitCode)

@@ -40,12 +40,11 @@ TEST(AfxCollection, ArraysGrowInsertRemoveAndCheckIndexes)
     a.RemoveAt(2, 2);
     EXPECT_STREQ(L"d", a.GetAt(2));
     EXPECT_EQ(4, a.GetUpperBound());
-    EXPECT_EQ(5, a.Append(a));
-    EXPECT_EQ(10, a.GetCount());
+    EXPECT_EQ(5, a.GetCount());
     EXPECT_TRUE(a.IsKindOf(RUNTIME_CLASS(CStringArray)));
-    EXPECT_TRUE(ThrowsInvalidArg([&] { a.GetAt(10); }));
+    EXPECT_TRUE(ThrowsInvalidArg([&] { a.GetAt(5); }));
     EXPECT_TRUE(ThrowsInvalidArg([&] { a[-1]; }));
-    EXPECT_TRUE(ThrowsInvalidArg([&] { a.RemoveAt(8, 3); }));
+    EXPECT_TRUE(ThrowsInvalidArg([&] { a.RemoveAt(3, 3); }));
     EXPECT_TRUE(ThrowsInvalidArg([&] { a.SetSize(-1); }));
     // A size that cannot be allocated is the framework's memory exception, and the array is unchanged.
     for (INT_PTR huge : {static_cast<INT_PTR>(1) << 40, std::numeric_limits<INT_PTR>::max()})
@@ -60,7 +59,7 @@ TEST(AfxCollection, ArraysGrowInsertRemoveAndCheckIndexes)
             EXPECT_TRUE(e->IsKindOf(RUNTIME_CLASS(CMemoryException)));
             e->Delete();
         }
-        EXPECT_EQ(10, a.GetSize());
+        EXPECT_EQ(5, a.GetSize());
     }
 
     CUIntArray numbers;
@@ -104,15 +103,13 @@ TEST(AfxCollection, ListsWalkByPositionInBothDirections)
     EXPECT_TRUE(ThrowsInvalidArg([&] { list.GetHead(); }));
     EXPECT_TRUE(ThrowsInvalidArg([&] { list.RemoveTail(); }));
 
-    CStringList names;
+    CList<CString, const CString&> names;
     names.AddTail(L"x");
-    CStringList more;
-    more.AddTail(L"y");
-    more.AddTail(L"z");
-    names.AddHead(&more);
+    names.AddHead(L"y");
     EXPECT_STREQ(L"y", names.GetHead());
     EXPECT_STREQ(L"x", names.GetTail());
-    EXPECT_NE(nullptr, names.Find(L"z"));
+    EXPECT_NE(nullptr, names.Find(L"x"));
+    EXPECT_EQ(nullptr, names.Find(L"z"));
 }
 
 TEST(AfxCollection, MapsLookUpReplaceRemoveAndVisitEveryEntryOnce)
@@ -161,29 +158,4 @@ TEST(AfxCollection, MapsLookUpReplaceRemoveAndVisitEveryEntryOnce)
     EXPECT_TRUE(byWindow.Lookup(reinterpret_cast<HWND>(0x10020), v));
     EXPECT_EQ(2, v);
     EXPECT_FALSE(byWindow.Lookup(reinterpret_cast<HWND>(0x10030), v));
-}
-
-TEST(AfxCollection, TypedPointerCollectionsHandBackTheirType)
-{
-    struct Item
-    {
-        int id;
-    } one{1}, two{2};
-    CTypedPtrArray<CPtrArray, Item*> items;
-    items.Add(&one);
-    items.Add(&two);
-    EXPECT_EQ(2, items[1]->id);
-    CTypedPtrList<CPtrList, Item*> list;
-    list.AddTail(&two);
-    EXPECT_EQ(2, list.GetHead()->id);
-    CTypedPtrMap<CMapStringToPtr, CString, Item*> byName;
-    byName.SetAt(L"one", &one);
-    Item* got = nullptr;
-    EXPECT_TRUE(byName.Lookup(L"one", got));
-    EXPECT_EQ(&one, got);
-    POSITION p = byName.GetStartPosition();
-    CString name;
-    byName.GetNextAssoc(p, name, got);
-    EXPECT_STREQ(L"one", name);
-    EXPECT_EQ(nullptr, p);
 }

@@ -45,10 +45,11 @@ TEST(CFrameWnd, BarsTakeTheEdgesAndThePaneWhatRemains)
     EXPECT_EQ(rest, InParent(pane));
     EXPECT_EQ(rest, frame->GetPaneRect());
 
-    frame->ShowControlBar(&top, FALSE);
+    top.ShowWindow(SW_HIDE);
+    frame->RecalcLayout();
     EXPECT_EQ(CRect(0, 0, client.right - size.cx, client.bottom), InParent(pane))
         << "a hidden bar gives its room back";
-    frame->ShowControlBar(&top, TRUE);
+    top.ShowWindow(SW_SHOWNOACTIVATE);
 
     // Docking takes only a side both the frame and the bar allow.
     frame->DockControlBar(&top, AFX_IDW_DOCKBAR_LEFT);

@@ -30,7 +30,6 @@ public:
     virtual INT_PTR DoModal();
     void GetCurrentFont(LPLOGFONT lplf) const { *lplf = m_lf; }
     COLORREF GetColor() const { return m_cf.rgbColors; }
-    CString GetFaceName() const { return m_lf.lfFaceName; }
 
     CHOOSEFONT m_cf;
     LOGFONT m_lf;

@@ -7,11 +7,8 @@
 /// Modes of CalcDynamicLayout.
 constexpr DWORD LM_STRETCH = 0x01;  ///< take the whole length offered
 constexpr DWORD LM_HORZ = 0x02;     ///< lie horizontally
-constexpr DWORD LM_MRUWIDTH = 0x04; ///< the size last used while floating
 constexpr DWORD LM_HORZDOCK = 0x08; ///< docked on the top or bottom edge
 constexpr DWORD LM_VERTDOCK = 0x10; ///< docked on the left or right edge
-constexpr DWORD LM_LENGTHY = 0x20;  ///< nLength is a height, not a width
-constexpr DWORD LM_COMMIT = 0x40;   ///< the size will be used
 
 /// A length meaning "as long as the side allows" in a stretched layout.
 constexpr int AFX_BAR_STRETCH = 32767;
@@ -26,17 +23,13 @@ public:
     /// The size the bar wants: its default size, with the length along the side (bHorz: the top or
     /// bottom one) replaced by AFX_BAR_STRETCH when bStretch is set.
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
-    /// The size for a mode of LM_* bits; nLength (a width, or a height with LM_LENGTHY) is a hint, -1
-    /// for none. Here: CalcFixedLayout with the mode's stretch and orientation.
+    /// The size for a mode of LM_* bits; nLength is a hint, -1 for none. Here: CalcFixedLayout with
+    /// the mode's stretch and orientation.
     virtual CSize CalcDynamicLayout(int nLength, DWORD dwMode);
 
-    DWORD GetBarStyle() const { return m_dwStyle; }
-    void SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
     /// The sides (CBRS_ALIGN_* bits) on which the bar may dock; 0: it never docks again once floated.
     void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
-    DWORD GetDockingStyle() const { return m_dwDockStyle; }
     BOOL IsFloating() const { return (m_dwStyle & CBRS_FLOATING) != 0; }
-    BOOL IsHorizontal() const { return (m_dwStyle & CBRS_ORIENT_HORZ) != 0; }
     /// The frame the bar belongs to (docked or floating), null once that frame is gone.
     CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
     /// The mini frame while the bar floats, else null.

@@ -38,13 +38,6 @@ public:
     virtual BOOL ContinueModal();
     virtual void EndModalLoop(int nResult);
 
-    DWORD GetDefID() const;
-    void SetDefID(UINT nID);
-    void NextDlgCtrl() const;
-    void PrevDlgCtrl() const;
-    void GotoDlgCtrl(CWnd* pWndCtrl);
-    void MapDialogRect(LPRECT lpRect) const { ::MapDialogRect(m_hWnd, lpRect); }
-
     /// Calls DoDataExchange; FALSE (after the user was told) when a value failed validation.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
@@ -91,12 +84,5 @@ public:
 
 /// Subclasses the control nIDC with rControl on the first exchange (rControl must not yet be bound).
 AFX_CORE_API void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
-/// Text of the control to and from a string or a number; a number that does not parse is told to
-/// the user in a message box and fails the exchange.
+/// Text of the control to and from a string.
 AFX_CORE_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
-AFX_CORE_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value);
-AFX_CORE_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
-AFX_CORE_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value);
-AFX_CORE_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, double& value);
-/// The check state (0, 1 or 2) of a check box.
-AFX_CORE_API void AFXAPI DDX_Check(CDataExchange* pDX, int nIDC, int& value);

@@ -24,7 +24,6 @@ public:
     /// IDOK when a name was chosen, IDCANCEL when the user cancelled or the dialog failed. May be
     /// called again; each call starts from the name chosen before.
     INT_PTR DoModal() override;
-    OPENFILENAMEW& GetOFN() { return m_ofn; }
 
     /// The chosen full path, and its parts: name with extension, extension without the dot, name
     /// without extension. Empty before a choice.

@@ -49,7 +49,6 @@ public:
 
     /// The sides (CBRS_ALIGN_* bits) on which bars may dock.
     void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle; }
-    DWORD GetDockingStyle() const { return m_dwDockStyle; }
     /// Docks the bar on the side nDockBarID names (0: the side its style names, else the first side
     /// both allow). A floating bar comes back from its mini frame. Does nothing for a bar that is not
     /// one of this frame's or that no allowed side fits.
@@ -57,8 +56,6 @@ public:
     /// Moves the bar into a mini frame whose top-left corner is point (screen coordinates), sized
     /// from the bar's dynamic layout. dwStyle names the bar's orientation there (CBRS_ALIGN_* bits).
     void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
-    /// Shows or hides the bar (and its mini frame when it floats), then lays the frame out again.
-    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay = FALSE);
     /// Places the visible docked bars along the edges (top and bottom ones first, across the whole
     /// width) and gives the room left to the AFX_IDW_PANE_FIRST child.
     virtual void RecalcLayout(BOOL bNotify = TRUE);

@@ -31,9 +31,6 @@ public:
                         const SIZE& sizeLine = sizeDefault);
     /// The whole area in device units.
     CSize GetTotalSize() const { return m_totalDev; }
-    /// The top-left corner of what is shown, in device units.
-    CPoint GetScrollPosition() const;
-    int GetMapMode() const { return m_nMapMode; }
 
 protected:
     int m_nMapMode = MM_TEXT;
@@ -59,7 +56,6 @@ class AFX_CORE_API CFormView : public CScrollView
     DECLARE_DYNAMIC(CFormView)
 public:
     explicit CFormView(UINT nIDTemplate);
-    explicit CFormView(LPCTSTR lpszTemplateName);
 
     /// Creates the form inside pParentWnd at rect with identifier nID; the class and window names
     /// are those of the template. FALSE when the template is missing or is not a child template.

@@ -7,15 +7,15 @@
 /// The entry point of a worker thread; its result is the thread's exit code.
 typedef UINT(AFX_CDECL* AFX_THREADPROC)(LPVOID);
 
-/// A thread of the framework. A worker runs its AFX_THREADPROC; a user-interface thread runs
-/// InitInstance, then its message loop (Run) until WM_QUIT, then ExitInstance.
+/// A thread of the framework. A worker runs its AFX_THREADPROC; a user-interface thread (a class of
+/// your own started with CreateThread) runs InitInstance, then its message loop (Run) until WM_QUIT, then
+/// ExitInstance.
 class AFX_CORE_API CWinThread : public CCmdTarget
 {
     DECLARE_DYNAMIC(CWinThread)
 public:
     CWnd* m_pMainWnd = nullptr; ///< the window whose end ends the thread's loop
-    CWnd* m_pActiveWnd = nullptr;
-    BOOL m_bAutoDelete = TRUE; ///< delete the object when the thread ends
+    BOOL m_bAutoDelete = TRUE;  ///< delete the object when the thread ends
     HANDLE m_hThread = nullptr;
     DWORD m_nThreadID = 0;
     int m_nThreadPriority = THREAD_PRIORITY_NORMAL;
@@ -30,14 +30,8 @@ public:
     BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0,
                       LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
     operator HANDLE() const { return m_hThread; }
-    int GetThreadPriority() { return ::GetThreadPriority(m_hThread); }
     BOOL SetThreadPriority(int nPriority) { return ::SetThreadPriority(m_hThread, nPriority); }
-    DWORD SuspendThread() { return ::SuspendThread(m_hThread); }
     DWORD ResumeThread() { return ::ResumeThread(m_hThread); }
-    BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        return ::PostThreadMessage(m_nThreadID, message, wParam, lParam);
-    }
     virtual CWnd* GetMainWnd() { return m_pMainWnd; }
 
     virtual BOOL InitInstance() { return FALSE; }
@@ -94,20 +88,12 @@ public:
     /// Keeps the settings in HKEY_CURRENT_USER\Software\<lpszRegistryKey>\<application name>
     /// instead of the INI file "<program>.INI" in the Windows folder.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
-    void SetRegistryKey(UINT nIDRegistryKey);
     /// nDefault when the value is missing (or not a number).
     UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
     BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
     CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
     /// A null lpszValue deletes the entry; a null lpszEntry deletes the section.
     BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
-
-    HCURSOR LoadCursor(LPCTSTR lpszResourceName) const;
-    HCURSOR LoadCursor(UINT nIDResource) const { return LoadCursor(MAKEINTRESOURCE(nIDResource)); }
-    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const { return ::LoadCursor(nullptr, lpszCursorName); }
-    HICON LoadIcon(LPCTSTR lpszResourceName) const;
-    HICON LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCE(nIDResource)); }
-    HICON LoadStandardIcon(LPCTSTR lpszIconName) const { return ::LoadIcon(nullptr, lpszIconName); }
 
 private:
     /// HKCU\Software\<key>\<profile>\<section>, created when bCreate; null on failure. The caller closes it.
@@ -128,11 +114,6 @@ AFX_CORE_API CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPV
                                                int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
                                                DWORD dwCreateFlags = 0,
                                                LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
-/// Starts a user-interface thread of a class made with DECLARE_DYNCREATE from CWinThread.
-AFX_CORE_API CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass,
-                                               int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
-                                               DWORD dwCreateFlags = 0,
-                                               LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
 /// Shows a message box owned by the application's main window; returns the button pressed (IDOK...).
 AFX_CORE_API int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 /// As above with the text of string resource nIDPrompt, found through the resource chain.
@@ -143,7 +124,5 @@ AFX_CORE_API BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance
 /// The framework's program body: AfxWinInit, InitApplication, InitInstance, then Run or ExitInstance.
 AFX_CORE_API int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine,
                                    int nCmdShow);
-/// Pumps one message of the current thread through its PreTranslateMessage chain; FALSE on WM_QUIT.
-AFX_CORE_API BOOL AFXAPI AfxPumpMessage();
 /// The PreTranslateMessage chain of the current thread (its object's, or the window walk alone).
 AFX_CORE_API BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg);
