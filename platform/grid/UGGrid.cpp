@@ -87,12 +87,7 @@ void CUGGrid::OnLButtonDown(UINT, CPoint point)
     const BOOL multi = gi.m_multiSelectFlag != UG_MULTISELECT_OFF;
     if (multi && KeyHeld(VK_SHIFT))
     {
-        if (!select.GetNumberBlocks())
-            select.StartBlock(gi.m_currentCol, gi.m_currentRow);
-        select.EndBlock(col, row);
-        gi.m_dragCol = col;
-        gi.m_dragRow = row;
-        m_ctrl->RedrawAll();
+        ExtendSelectionTo(col, row, false);
     }
     else
     {
@@ -138,14 +133,7 @@ void CUGGrid::OnMouseMove(UINT flags, CPoint point)
     if (m_dragging && (flags & MK_LBUTTON) && gi.m_multiSelectFlag != UG_MULTISELECT_OFF &&
         (col != gi.m_dragCol || row != gi.m_dragRow))
     {
-        if (!gi.m_multiSelect.GetNumberBlocks())
-            gi.m_multiSelect.StartBlock(gi.m_currentCol, gi.m_currentRow);
-        gi.m_multiSelect.EndBlock(col, row);
-        gi.m_dragCol = col;
-        gi.m_dragRow = row;
-        if (gi.ScrollIntoView(col, row))
-            m_ctrl->AdjustComponentSizes();
-        m_ctrl->RedrawAll();
+        ExtendSelectionTo(col, row, true);
     }
     m_ctrl->OnMouseMove(col, row, &point, flags, processed);
     if (m_ctrl->m_useHints && !(flags & MK_LBUTTON))
@@ -316,14 +304,7 @@ void CUGGrid::HandleKey(UINT key)
     {
         if (KeyHeld(VK_SHIFT))
         {
-            if (!gi.m_multiSelect.GetNumberBlocks())
-                gi.m_multiSelect.StartBlock(gi.m_currentCol, gi.m_currentRow);
-            gi.m_multiSelect.EndBlock(col, row);
-            gi.m_dragCol = col;
-            gi.m_dragRow = row;
-            if (gi.ScrollIntoView(col, row))
-                m_ctrl->AdjustComponentSizes();
-            m_ctrl->RedrawAll();
+            ExtendSelectionTo(col, row, true);
             return;
         }
         gi.m_multiSelect.ClearAll();
@@ -359,6 +340,19 @@ void CUGGrid::OnSetFocus(CWnd*)
 void CUGGrid::OnKillFocus(CWnd*)
 {
     TellFocus(FALSE);
+}
+
+void CUGGrid::ExtendSelectionTo(int col, long row, bool scroll)
+{
+    CUGGridInfo& gi = *m_ctrl->m_GI;
+    if (!gi.m_multiSelect.GetNumberBlocks())
+        gi.m_multiSelect.StartBlock(gi.m_currentCol, gi.m_currentRow);
+    gi.m_multiSelect.EndBlock(col, row);
+    gi.m_dragCol = col;
+    gi.m_dragRow = row;
+    if (scroll && gi.ScrollIntoView(col, row))
+        m_ctrl->AdjustComponentSizes();
+    m_ctrl->RedrawAll();
 }
 
 void CUGGrid::TellFocus(BOOL gained)

@@ -39,6 +39,9 @@ protected:
 
 private:
     void ShowHint(int col, long row, CPoint point);
+    /// Extends the selection from its anchor (the current cell when none) to the cell, records it as
+    /// the drag cell and redraws; with `scroll` the cell is first brought into view.
+    void ExtendSelectionTo(int col, long row, bool scroll);
     /// Tells the current cell's type and the control that the grid window gained or lost the focus.
     void TellFocus(BOOL gained);
 
