@@ -146,6 +146,86 @@ TEST(CKQSafeFileCtrl, TheDestructorKeepsAWorkingCopyThatIsTheOnlyCopyOfTheWork)
     EXPECT_EQ("doc", ReadBytes(document));
 }
 
+/// Holds a file open without sharing, as another program editing it would, until released.
+class BusyFile
+{
+public:
+    explicit BusyFile(const std::wstring& path)
+        : m_handle(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    ~BusyFile() { Release(); }
+    BusyFile(const BusyFile&) = delete;
+    BusyFile& operator=(const BusyFile&) = delete;
+    bool Held() const { return m_handle != INVALID_HANDLE_VALUE; }
+    void Release()
+    {
+        if (Held())
+            CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+TEST(CKQSafeFileCtrl, AnUnfinishedCopyBackSurvivesEveryWayOutUntilItCompletes)
+{
+    // Each way out leaves a copy-back unfinished while another program holds the document, then closes.
+    struct Case
+    {
+        const char* name;
+        bool interruptedEarlier; ///< record 4 left by an earlier run, else by a save of this control
+        BOOL closeWith;
+    };
+    const Case cases[] = {
+        {"open refused, close without saving", true, FALSE},
+        {"open refused, close with saving", true, TRUE},
+        {"open refused, close with another value", true, 2},
+        {"save refused, close without saving", false, FALSE},
+        {"save refused, close with saving", false, TRUE},
+    };
+    for (const Case& c : cases)
+    {
+        ScratchFolder folder;
+        const std::wstring document = folder.Path(L"a.dat");
+        const std::wstring working = folder.Path(L"Tema.dat");
+        WriteBytes(document, "old");
+        if (c.interruptedEarlier)
+        {
+            WriteBytes(working, "saved work");
+            WritePrivateProfileStringW(L"a.dat", L"RunMode", L"4", folder.Path(L"FileInfo.ini").c_str());
+        }
+        {
+            Ctrl control;
+            kqtest::PrintCapture quiet;
+            if (!c.interruptedEarlier)
+            {
+                ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str())) << c.name;
+                WriteBytes(working, "saved work");
+            }
+            BusyFile busy(document);
+            ASSERT_TRUE(busy.Held()) << c.name;
+            const Ctrl::KQFileReturnMode refused =
+                c.interruptedEarlier ? control.OpenSafeFile(document.c_str()) : control.SaveSafeFile();
+            EXPECT_EQ(Ctrl::KQ_FileBusy, refused) << c.name;
+            EXPECT_NE(Ctrl::KQ_Success, control.CloseSafeFile(c.closeWith)) << c.name;
+            EXPECT_EQ(L"4", RunMode(folder, L"a.dat")) << c.name << ": the close must not mark it closed";
+            busy.Release();
+            EXPECT_NE(Ctrl::KQ_Success, control.CloseSafeFile(FALSE)) << c.name << ": nor a later close";
+            EXPECT_EQ(L"4", RunMode(folder, L"a.dat")) << c.name;
+        }
+        EXPECT_EQ("saved work", ReadBytes(working)) << c.name << ": the working copy is the saved work";
+        EXPECT_EQ("old", ReadBytes(document)) << c.name;
+        Ctrl next;
+        ASSERT_EQ(Ctrl::KQ_Success, next.OpenSafeFile(document.c_str())) << c.name;
+        EXPECT_EQ("saved work", ReadBytes(document)) << c.name << ": the next open completes the copy-back";
+        EXPECT_EQ(L"1", RunMode(folder, L"a.dat")) << c.name;
+        EXPECT_EQ(Ctrl::KQ_Success, next.CloseSafeFile(FALSE)) << c.name;
+        EXPECT_EQ(L"0", RunMode(folder, L"a.dat")) << c.name;
+    }
+}
+
 TEST(CKQSafeFileCtrl, NoSaveWithoutASuccessfulOpen)
 {
     ScratchFolder folder;
