@@ -266,35 +266,37 @@ TEST(CKQSafeFileCtrl, KillingTheSavingProcessAtAnyMomentLeavesTheOldOrTheNewDocu
     WriteBytes(document, std::string(kDocumentSize, 'A'));
     std::mt19937 random(20261229);
     std::uniform_int_distribution<DWORD> moment(0, 80);
-    const std::wstring eventName = L"KqSafeSaveStarted" + std::to_wstring(GetCurrentProcessId());
-    HANDLE started = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
-    int sawNew = 0;
+    const std::wstring eventName = L"KqSafeSaveFirstDone" + std::to_wstring(GetCurrentProcessId());
+    HANDLE firstSaved = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
     for (int round = 0; round < 24; ++round)
     {
-        ResetEvent(started);
+        ResetEvent(firstSaved);
         kqtest::ChildProcess child;
         ASSERT_TRUE(child.Start(L"\"" + kqtest::ProgramFolder() + L"\\SafeSaveChild.exe\" \"" + document +
                                 L"\" " + eventName))
             << "round " << round << ": error " << child.StartError();
-        // The child saves in a loop once it has opened the document; kill it somewhere in the middle of that.
-        const HANDLE either[] = {started, child.Handle()};
+        // The child saves in a loop and signals once its first save is done; kill it among the later ones.
+        const HANDLE either[] = {firstSaved, child.Handle()};
         ASSERT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(2, either, FALSE, 30000)) << "round " << round;
-        if (child.WaitForExit(moment(random)) == STILL_ACTIVE)
-            child.Terminate(1);
+        ASSERT_EQ(STILL_ACTIVE, child.WaitForExit(moment(random)))
+            << "round " << round << ": it saves forever";
+        child.Terminate(1);
 
+        // Every save writes 'B' or 'C' over the whole document, so after the first one 'A' never returns.
         char before = 0;
         ASSERT_TRUE(IsWhole(ReadBytes(document), &before)) << "round " << round << ": the document itself";
+        EXPECT_NE('A', before) << "round " << round << ": the completed first save was lost";
         Ctrl control;
         ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str())) << "round " << round;
         char after = 0;
+        char working = 0;
         ASSERT_TRUE(IsWhole(ReadBytes(document), &after)) << "round " << round << ": after the next open";
-        ASSERT_TRUE(IsWhole(ReadBytes(folder.Path(L"Templan.dat")), &after)) << "round " << round;
-        sawNew += after != 'A';
+        ASSERT_TRUE(IsWhole(ReadBytes(folder.Path(L"Templan.dat")), &working)) << "round " << round;
+        EXPECT_EQ(after, working) << "round " << round;
+        EXPECT_NE('A', after) << "round " << round;
         ASSERT_EQ(Ctrl::KQ_Success, control.CloseSafeFile(FALSE));
     }
-    CloseHandle(started);
-    // The rounds are meant to interrupt saves, not only to find the child before its first save.
-    EXPECT_GT(sawNew, 0);
+    CloseHandle(firstSaved);
 }
 
 } // namespace
