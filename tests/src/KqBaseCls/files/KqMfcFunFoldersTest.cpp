@@ -184,6 +184,31 @@ TEST_F(KqMfcFunFolders, CopiesAndRenamesFilesToFreeNames)
     EXPECT_EQ(0u, texts[0].find(L"未知情况，重命名文件出错! ")) << texts[0];
 }
 
+TEST_F(KqMfcFunFolders, RenamesOntoAnExistingFileAsEachModeSays)
+{
+    struct Case
+    {
+        int mode;
+        BOOL renamed;
+        const char* targetAfter;
+    };
+    // Mode 1 never overwrites; every mode but 1 and 2 replaces the existing file in one step.
+    for (const Case c : {Case{0, TRUE, "source"}, Case{3, TRUE, "source"}, Case{-1, TRUE, "source"},
+                         Case{1, FALSE, "existing"}})
+    {
+        WriteText(Path(L"s.txt"), "source");
+        WriteText(Path(L"t.txt"), "existing");
+        kqtest::MessageBoxWatcher boxes;
+        CString target = Path(L"t.txt");
+        EXPECT_EQ(c.renamed, KqMfc::Fun::RenameFile(Path(L"s.txt"), target, c.mode)) << c.mode;
+        EXPECT_STREQ(Path(L"t.txt"), target) << c.mode;
+        const Bytes after = ReadBytes(Path(L"t.txt"));
+        EXPECT_EQ(c.targetAfter, std::string(after.begin(), after.end())) << c.mode;
+        EXPECT_EQ(!c.renamed, Exists(Path(L"s.txt"))) << c.mode;
+        EXPECT_EQ(0u, boxes.Count()) << c.mode;
+    }
+}
+
 TEST_F(KqMfcFunFolders, GivesUpAfterTwentyNineTakenNames)
 {
     WriteText(Path(L"s.txt"), "source");
