@@ -149,6 +149,18 @@ void CKqArchiveBase::ReleaseChain()
     m_pRootNode = m_pLastNode = m_pCurNode = nullptr;
     m_nCurOffset = 0;
     m_nNodeSize = kDefaultNodeSize;
+    ++m_nChainGeneration;
+}
+
+CKqArchiveBase::CArchiveNode* CKqArchiveBase::NodeAt(std::int64_t pos, unsigned& offset) const
+{
+    for (CArchiveNode* node = m_pRootNode; node; node = node->m_pNextNode)
+        if (pos >= node->m_nStart && pos < node->m_nStart + node->m_nUseSize)
+        {
+            offset = static_cast<unsigned>(pos - node->m_nStart);
+            return node;
+        }
+    return nullptr;
 }
 
 void CKqArchiveBase::Release()
@@ -383,6 +395,7 @@ void CKqArchiveBase::Attach(const CKqArchiveBase& other)
     m_nCurOffset = 0;
     source.m_pRootNode = source.m_pLastNode = source.m_pCurNode = nullptr;
     source.m_nCurOffset = 0;
+    ++source.m_nChainGeneration;
 }
 
 void CKqArchiveBase::Detach()

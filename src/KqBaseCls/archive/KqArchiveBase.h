@@ -194,6 +194,9 @@ private:
     unsigned m_nNodeSize;
     mutable CArchiveNode* m_pCurNode;
     mutable unsigned m_nCurOffset;
+    /// Changes whenever the chain is released or handed over, so that a section guard can tell that the
+    /// nodes it saw are gone even when new ones took their addresses.
+    unsigned m_nChainGeneration = 0;
     CArchiveNode* m_pLastNode = nullptr;
 
     unsigned GrowthNodeSize() const;
@@ -212,6 +215,8 @@ private:
     /// under `tag`.
     bool ReadNarrowText(CString& text, wchar_t* (*widen)(const char*), const char* tag) const;
     void ReleaseChain();
+    /// The node that holds data position `pos` and the offset there; null beyond the data.
+    CArchiveNode* NodeAt(std::int64_t pos, unsigned& offset) const;
     bool LoadCopy(const unsigned char* block, unsigned size);
 };
 
@@ -227,7 +232,9 @@ public:
 
     /// Writes the placeholder length at the end of the data; false without an archive.
     bool StartArchive();
-    /// Stores the section's length in the placeholder; false without an archive. The argument is unused.
+    /// Stores the section's length in the placeholder. false, with nothing written, without an archive and
+    /// when the archive no longer holds the placeholder (it was released, detached or attached to other
+    /// data since StartArchive). The argument is unused.
     bool FitStatus(bool unused = true);
 
 private:
@@ -235,6 +242,7 @@ private:
     unsigned m_nOffset = 0;
     CKqArchiveBase* m_pArchive;
     int m_nStart = 0;
+    unsigned m_nGeneration = 0;
 };
 
 /// Reads a section written under CArchiveWriteProtector.

@@ -25,6 +25,7 @@ bool CArchiveWriteProtector::StartArchive()
         return false;
     // Writes land at the end of the data, so the section starts there, whatever the cursor says.
     m_nStart = m_pArchive->GetDataLen();
+    m_nGeneration = m_pArchive->m_nChainGeneration;
     CKqArchiveBase::CArchiveNode* tail = m_pArchive->m_pLastNode;
     const bool tailHasRoom = tail && static_cast<unsigned>(tail->m_nUseSize) < tail->m_nCapacity;
     if (tailHasRoom)
@@ -45,9 +46,16 @@ bool CArchiveWriteProtector::FitStatus(bool)
 {
     if (!m_pArchive)
         return false;
+    // The node seen at the start is trusted only once the archive shows it again at the section's start:
+    // the chain may have been released or replaced since, and the node freed with it.
+    unsigned offset = 0;
+    const bool held = m_pArchive->m_nChainGeneration == m_nGeneration &&
+                      m_pArchive->GetDataLen() >= static_cast<std::int64_t>(m_nStart) + kLengthFieldSize &&
+                      m_pArchive->NodeAt(m_nStart, offset) == m_pNode && offset == m_nOffset;
+    if (!held)
+        return false;
     const std::uint32_t length = static_cast<std::uint32_t>(m_pArchive->GetDataLen() - m_nStart);
-    if (m_pNode)
-        m_pNode->SetDataInfo(static_cast<int>(m_nOffset), &length, sizeof length);
+    m_pNode->SetDataInfo(static_cast<int>(m_nOffset), &length, sizeof length);
     return true;
 }
 

@@ -180,6 +180,10 @@ CKQSafeFileCtrl::KQFileReturnMode CKQSafeFileCtrl::CloseSafeFile(BOOL bSave)
     if (bSave == TRUE)
         if (const KQFileReturnMode result = SaveSafeFile())
             return result;
+    // Until a copy-back completes, the working copy holds saved work that the document lacks; marking the
+    // document closed would let the destructor or the next open throw that work away.
+    if (RunModeIs(kRunCopyingBack))
+        return KQ_CopyFailed;
     return WriteRunMode(kRunClosed);
 }
 

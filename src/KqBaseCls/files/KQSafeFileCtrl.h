@@ -37,7 +37,9 @@ public:
     /// returns 3, so that a stale working copy never replaces the document.
     virtual KQFileReturnMode SaveSafeFile();
     /// Saves first when bSave is exactly TRUE (a failed save is returned and the document stays open), then
-    /// records 0. The working copy stays on disk until the destructor.
+    /// records 0. While a copy-back is unfinished (record 4, after a save or an open that the document
+    /// refused) it returns 4 and leaves the record, so that the next open completes the copy-back. The
+    /// working copy stays on disk until the destructor.
     virtual KQFileReturnMode CloseSafeFile(BOOL bSave);
 
     CString GetFileName();

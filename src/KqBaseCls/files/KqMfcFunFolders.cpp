@@ -318,7 +318,12 @@ int RenameFile(const CString& source, CString& target, int mode)
     {
         if (!ResolveTarget(source, target, mode, L"文件夹内的文件过多,重命名文件出错!"))
             return FALSE;
-        CFile::Rename(source, target);
+        if (mode == kCopyModeKeep || mode == kCopyModeNewName)
+            CFile::Rename(source, target);
+        // The framework's rename never replaces a file; the overwriting modes replace it in one step,
+        // with no moment between removing the old file and moving the source in.
+        else if (!MoveFileExW(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED))
+            CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), target);
         return TRUE;
     }
     catch (CException* error)

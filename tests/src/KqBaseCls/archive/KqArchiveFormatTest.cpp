@@ -3,6 +3,7 @@
 #include "KqArchiveTestSupport.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -214,6 +215,33 @@ TEST_F(ArchiveFormat, ACutTextLeavesItsTargetAsTheFailureRuleSays)
     EXPECT_FALSE(cutArray.archive.ReadData(texts));
     ASSERT_EQ(1, texts.GetSize()) << "the elements read before the failure stay";
     EXPECT_STREQ(L"a", texts[0]);
+}
+
+TEST_F(ArchiveFormat, ReadingAnArrayReplacesWhatItHeld)
+{
+    struct Case
+    {
+        Bytes data;
+        bool read;
+        std::vector<std::wstring> texts;
+    };
+    const Case cases[] = {
+        {Concat({Le32(2), Le32(1), {'a'}, Le32(1), {'b'}}), true, {L"a", L"b"}},
+        {Le32(0), true, {}},
+        {Concat({Le32(3), Le32(1), {'a'}, Le32(50)}), false, {L"a"}},
+        {Bytes{1, 0}, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        CStringArray texts;
+        for (const wchar_t* old : {L"old1", L"old2", L"old3"})
+            texts.Add(old);
+        EXPECT_EQ(c.read, Reader(c.data).archive.ReadData(texts)) << c.data.size();
+        std::vector<std::wstring> held;
+        for (INT_PTR i = 0; i < texts.GetSize(); ++i)
+            held.emplace_back(static_cast<const wchar_t*>(texts[i]));
+        EXPECT_EQ(c.texts, held) << c.data.size();
+    }
 }
 
 TEST_F(ArchiveFormat, LengthsBeyondTheDataFailWithoutAllocatingForThem)

@@ -2,6 +2,8 @@
 // lengths.
 #include "KqArchiveTestSupport.h"
 
+#include <functional>
+
 namespace
 {
 
@@ -148,4 +150,67 @@ TEST_F(ArchiveSection, GuardsWithoutAnArchiveDoNothing)
     CArchiveReadProtector reader(nullptr);
     EXPECT_FALSE(reader.StartArchive());
     EXPECT_FALSE(reader.FitStatus(true));
+}
+
+TEST_F(ArchiveSection, AGuardWhoseArchiveLetItsDataGoWritesNothing)
+{
+    // What happens to the archive between StartArchive and FitStatus; each leaves other data, or none,
+    // where the section was.
+    const Bytes other(16, 0xEE);
+    struct Case
+    {
+        const char* name;
+        std::function<void(CKqArchiveBase&)> change;
+    };
+    const Case cases[] = {
+        {"released", [](CKqArchiveBase& archive) { archive.Release(); }},
+        {"released and refilled",
+         [&](CKqArchiveBase& archive)
+         {
+             archive.Release();
+             Write(archive, other);
+         }},
+        {"detached", [](CKqArchiveBase& archive) { archive.Detach(); }},
+        {"detached and refilled",
+         [&](CKqArchiveBase& archive)
+         {
+             archive.Detach();
+             Write(archive, other);
+         }},
+        {"attached to a buffer",
+         [&](CKqArchiveBase& archive)
+         {
+             unsigned char* buffer = RecordedCopy(other);
+             archive.Attach(buffer, static_cast<unsigned>(other.size()));
+         }},
+        {"attached to another archive",
+         [&](CKqArchiveBase& archive)
+         {
+             CKqArchiveBase source;
+             Write(source, other);
+             archive.Attach(source);
+         }},
+        {"handed to another archive",
+         [&](CKqArchiveBase& archive)
+         {
+             CKqArchiveBase taker;
+             taker.Attach(archive);
+             Write(archive, other);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        for (unsigned nodeSize : {2u, 16u, 1024u})
+        {
+            CKqArchiveBase archive(nodeSize);
+            archive.AddChar('x');
+            CArchiveWriteProtector section(&archive);
+            ASSERT_TRUE(section.StartArchive());
+            archive.AddData(42);
+            c.change(archive);
+            const Bytes before = DataOf(archive);
+            EXPECT_FALSE(section.FitStatus(true)) << c.name << ", nodes of " << nodeSize;
+            EXPECT_EQ(before, DataOf(archive)) << c.name << ", nodes of " << nodeSize;
+        }
+    }
 }

@@ -216,6 +216,29 @@ TEST_F(IniFileTest, DeletionsKeepTheOrderOfWhatRemains)
     EXPECT_EQ("", Written(ini));
 }
 
+TEST_F(IniFileTest, ADeletedEntryTakesOnlyItsOwnLineOut)
+{
+    struct Case
+    {
+        const char* file;
+        const char* deleted;
+        const char* written;
+    };
+    // An entry before a comment, the last of two entries after a comment, and one between comments.
+    const Case cases[] = {
+        {"[s]\r\na=1\r\n;c\r\nb=2\r\n", "a", "[s]\r\n;c\r\nb=2\r\n"},
+        {"[s]\r\n;c\r\na=1\r\nb=2\r\n", "b", "[s]\r\n;c\r\na=1\r\n"},
+        {"[s]\r\n;c1\r\na=1\r\n;c2\r\nb=2\r\n;c3\r\nd=4\r\n", "b",
+         "[s]\r\n;c1\r\na=1\r\n;c2\r\n;c3\r\nd=4\r\n"},
+    };
+    for (const Case& c : cases)
+    {
+        CIniFile ini = Read(c.file);
+        EXPECT_TRUE(ini.DeleteValue("s", c.deleted)) << c.file;
+        EXPECT_EQ(c.written, Written(ini)) << c.file;
+    }
+}
+
 TEST_F(IniFileTest, MissingFilesAndUnwritablePathsFail)
 {
     CIniFile missing(Narrow(folder.Path(L"none.ini")));

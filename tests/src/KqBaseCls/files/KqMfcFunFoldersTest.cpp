@@ -2,6 +2,8 @@
 #include "KqFilesTestSupport.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace
 {
@@ -16,6 +18,77 @@ std::vector<std::wstring> Sorted(const CStringArray& names)
 }
 
 using Names = std::vector<std::wstring>;
+
+bool IsLinkedFolder(const CString& path)
+{
+    const DWORD attributes = GetFileAttributesW(path);
+    constexpr DWORD kLinkedFolder = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & kLinkedFolder) == kLinkedFolder;
+}
+
+/// The fixed part of a mount-point reparse buffer; the substitute and print names follow it, each ended by
+/// a zero. The data length counts what follows the first three fields.
+struct MountPointHeader
+{
+    DWORD tag;
+    WORD dataLength;
+    WORD reserved;
+    WORD substituteOffset;
+    WORD substituteLength;
+    WORD printOffset;
+    WORD printLength;
+};
+constexpr WORD kMountPointFieldsBefore = offsetof(MountPointHeader, substituteOffset);
+
+/// Turns the new folder `link` into a junction to `target` (an absolute path).
+bool MakeJunction(const CString& link, const CString& target)
+{
+    if (!CreateDirectoryW(link, nullptr))
+        return false;
+    const std::wstring substitute = L"\\??\\" + std::wstring(target);
+    const std::wstring print(target);
+    const WORD substituteBytes = static_cast<WORD>(substitute.size() * sizeof(wchar_t));
+    const WORD printBytes = static_cast<WORD>(print.size() * sizeof(wchar_t));
+    const WORD namesBytes = static_cast<WORD>(substituteBytes + printBytes + 2 * sizeof(wchar_t));
+    const MountPointHeader header{
+        IO_REPARSE_TAG_MOUNT_POINT,
+        static_cast<WORD>(sizeof(MountPointHeader) - kMountPointFieldsBefore + namesBytes),
+        0,
+        0,
+        substituteBytes,
+        static_cast<WORD>(substituteBytes + sizeof(wchar_t)),
+        printBytes};
+    std::vector<BYTE> buffer(sizeof header + namesBytes);
+    std::memcpy(buffer.data(), &header, sizeof header);
+    std::memcpy(buffer.data() + sizeof header, substitute.c_str(), substituteBytes + sizeof(wchar_t));
+    std::memcpy(buffer.data() + sizeof header + header.printOffset, print.c_str(),
+                printBytes + sizeof(wchar_t));
+    HANDLE folder = CreateFileW(link, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (folder == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD returned = 0;
+    const BOOL set = DeviceIoControl(folder, FSCTL_SET_REPARSE_POINT, buffer.data(),
+                                     static_cast<DWORD>(buffer.size()), nullptr, 0, &returned, nullptr);
+    CloseHandle(folder);
+    return set != FALSE;
+}
+
+/// Makes `link` a link to the folder `target`: a symbolic link where the system makes one, else a
+/// junction. What was made counts only when it carries the reparse-point attribute. Returns what was
+/// made, or null when neither could be.
+const wchar_t* MakeFolderLink(const CString& link, const CString& target)
+{
+    if (CreateSymbolicLinkW(link, target, SYMBOLIC_LINK_FLAG_DIRECTORY) && IsLinkedFolder(link))
+        return L"symbolic link";
+    // A failed or hollow symbolic link may have left a plain folder or file behind.
+    RemoveDirectoryW(link);
+    DeleteFileW(link);
+    if (MakeJunction(link, target) && IsLinkedFolder(link))
+        return L"junction";
+    RemoveDirectoryW(link);
+    return nullptr;
+}
 
 } // namespace
 
@@ -98,11 +171,15 @@ TEST_F(KqMfcFunFolders, RemovesALinkWithoutEmptyingItsTarget)
     std::filesystem::create_directories(Fs(L"target"));
     WriteText(Path(L"target\\keep.txt"), "keep");
     std::filesystem::create_directories(Fs(L"holder"));
-    if (!CreateSymbolicLinkW(Path(L"holder\\link"), Path(L"target"), SYMBOLIC_LINK_FLAG_DIRECTORY))
-        GTEST_SKIP() << "this system makes no folder links";
-    EXPECT_TRUE(KqMfc::Fun::DeleteFolder(Path(L"holder")));
-    EXPECT_FALSE(Exists(Path(L"holder")));
-    EXPECT_TRUE(Exists(Path(L"target\\keep.txt"))) << "the link's target must stay whole";
+    const CString link = Path(L"holder\\link");
+    const wchar_t* made = MakeFolderLink(link, Path(L"target"));
+    if (!made)
+        GTEST_SKIP() << "no folder link can be made here: neither a symbolic link nor a junction shows the "
+                        "reparse-point attribute, so removing a link is not checked";
+    ASSERT_TRUE(Exists(Path(L"holder\\link\\keep.txt"))) << made << " does not lead to its target";
+    EXPECT_TRUE(KqMfc::Fun::DeleteFolder(Path(L"holder"))) << made;
+    EXPECT_FALSE(Exists(Path(L"holder"))) << made;
+    EXPECT_TRUE(Exists(Path(L"target\\keep.txt"))) << made << ": the link's target must stay whole";
 }
 
 TEST_F(KqMfcFunFolders, CopiesFoldersWithEachCollisionMode)
@@ -182,6 +259,31 @@ TEST_F(KqMfcFunFolders, CopiesAndRenamesFilesToFreeNames)
     const std::vector<std::wstring> texts = TextsOf(boxes);
     ASSERT_EQ(1u, texts.size());
     EXPECT_EQ(0u, texts[0].find(L"未知情况，重命名文件出错! ")) << texts[0];
+}
+
+TEST_F(KqMfcFunFolders, RenamesOntoAnExistingFileAsEachModeSays)
+{
+    struct Case
+    {
+        int mode;
+        BOOL renamed;
+        const char* targetAfter;
+    };
+    // Mode 1 never overwrites; every mode but 1 and 2 replaces the existing file in one step.
+    for (const Case c : {Case{0, TRUE, "source"}, Case{3, TRUE, "source"}, Case{-1, TRUE, "source"},
+                         Case{1, FALSE, "existing"}})
+    {
+        WriteText(Path(L"s.txt"), "source");
+        WriteText(Path(L"t.txt"), "existing");
+        kqtest::MessageBoxWatcher boxes;
+        CString target = Path(L"t.txt");
+        EXPECT_EQ(c.renamed, KqMfc::Fun::RenameFile(Path(L"s.txt"), target, c.mode)) << c.mode;
+        EXPECT_STREQ(Path(L"t.txt"), target) << c.mode;
+        const Bytes after = ReadBytes(Path(L"t.txt"));
+        EXPECT_EQ(c.targetAfter, std::string(after.begin(), after.end())) << c.mode;
+        EXPECT_EQ(!c.renamed, Exists(Path(L"s.txt"))) << c.mode;
+        EXPECT_EQ(0u, boxes.Count()) << c.mode;
+    }
 }
 
 TEST_F(KqMfcFunFolders, GivesUpAfterTwentyNineTakenNames)

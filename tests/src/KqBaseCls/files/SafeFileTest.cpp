@@ -146,6 +146,86 @@ TEST(CKQSafeFileCtrl, TheDestructorKeepsAWorkingCopyThatIsTheOnlyCopyOfTheWork)
     EXPECT_EQ("doc", ReadBytes(document));
 }
 
+/// Holds a file open without sharing, as another program editing it would, until released.
+class BusyFile
+{
+public:
+    explicit BusyFile(const std::wstring& path)
+        : m_handle(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    ~BusyFile() { Release(); }
+    BusyFile(const BusyFile&) = delete;
+    BusyFile& operator=(const BusyFile&) = delete;
+    bool Held() const { return m_handle != INVALID_HANDLE_VALUE; }
+    void Release()
+    {
+        if (Held())
+            CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+TEST(CKQSafeFileCtrl, AnUnfinishedCopyBackSurvivesEveryWayOutUntilItCompletes)
+{
+    // Each way out leaves a copy-back unfinished while another program holds the document, then closes.
+    struct Case
+    {
+        const char* name;
+        bool interruptedEarlier; ///< record 4 left by an earlier run, else by a save of this control
+        BOOL closeWith;
+    };
+    const Case cases[] = {
+        {"open refused, close without saving", true, FALSE},
+        {"open refused, close with saving", true, TRUE},
+        {"open refused, close with another value", true, 2},
+        {"save refused, close without saving", false, FALSE},
+        {"save refused, close with saving", false, TRUE},
+    };
+    for (const Case& c : cases)
+    {
+        ScratchFolder folder;
+        const std::wstring document = folder.Path(L"a.dat");
+        const std::wstring working = folder.Path(L"Tema.dat");
+        WriteBytes(document, "old");
+        if (c.interruptedEarlier)
+        {
+            WriteBytes(working, "saved work");
+            WritePrivateProfileStringW(L"a.dat", L"RunMode", L"4", folder.Path(L"FileInfo.ini").c_str());
+        }
+        {
+            Ctrl control;
+            kqtest::PrintCapture quiet;
+            if (!c.interruptedEarlier)
+            {
+                ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str())) << c.name;
+                WriteBytes(working, "saved work");
+            }
+            BusyFile busy(document);
+            ASSERT_TRUE(busy.Held()) << c.name;
+            const Ctrl::KQFileReturnMode refused =
+                c.interruptedEarlier ? control.OpenSafeFile(document.c_str()) : control.SaveSafeFile();
+            EXPECT_EQ(Ctrl::KQ_FileBusy, refused) << c.name;
+            EXPECT_NE(Ctrl::KQ_Success, control.CloseSafeFile(c.closeWith)) << c.name;
+            EXPECT_EQ(L"4", RunMode(folder, L"a.dat")) << c.name << ": the close must not mark it closed";
+            busy.Release();
+            EXPECT_NE(Ctrl::KQ_Success, control.CloseSafeFile(FALSE)) << c.name << ": nor a later close";
+            EXPECT_EQ(L"4", RunMode(folder, L"a.dat")) << c.name;
+        }
+        EXPECT_EQ("saved work", ReadBytes(working)) << c.name << ": the working copy is the saved work";
+        EXPECT_EQ("old", ReadBytes(document)) << c.name;
+        Ctrl next;
+        ASSERT_EQ(Ctrl::KQ_Success, next.OpenSafeFile(document.c_str())) << c.name;
+        EXPECT_EQ("saved work", ReadBytes(document)) << c.name << ": the next open completes the copy-back";
+        EXPECT_EQ(L"1", RunMode(folder, L"a.dat")) << c.name;
+        EXPECT_EQ(Ctrl::KQ_Success, next.CloseSafeFile(FALSE)) << c.name;
+        EXPECT_EQ(L"0", RunMode(folder, L"a.dat")) << c.name;
+    }
+}
+
 TEST(CKQSafeFileCtrl, NoSaveWithoutASuccessfulOpen)
 {
     ScratchFolder folder;
@@ -186,35 +266,37 @@ TEST(CKQSafeFileCtrl, KillingTheSavingProcessAtAnyMomentLeavesTheOldOrTheNewDocu
     WriteBytes(document, std::string(kDocumentSize, 'A'));
     std::mt19937 random(20261229);
     std::uniform_int_distribution<DWORD> moment(0, 80);
-    const std::wstring eventName = L"KqSafeSaveStarted" + std::to_wstring(GetCurrentProcessId());
-    HANDLE started = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
-    int sawNew = 0;
+    const std::wstring eventName = L"KqSafeSaveFirstDone" + std::to_wstring(GetCurrentProcessId());
+    HANDLE firstSaved = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
     for (int round = 0; round < 24; ++round)
     {
-        ResetEvent(started);
+        ResetEvent(firstSaved);
         kqtest::ChildProcess child;
         ASSERT_TRUE(child.Start(L"\"" + kqtest::ProgramFolder() + L"\\SafeSaveChild.exe\" \"" + document +
                                 L"\" " + eventName))
             << "round " << round << ": error " << child.StartError();
-        // The child saves in a loop once it has opened the document; kill it somewhere in the middle of that.
-        const HANDLE either[] = {started, child.Handle()};
+        // The child saves in a loop and signals once its first save is done; kill it among the later ones.
+        const HANDLE either[] = {firstSaved, child.Handle()};
         ASSERT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(2, either, FALSE, 30000)) << "round " << round;
-        if (child.WaitForExit(moment(random)) == STILL_ACTIVE)
-            child.Terminate(1);
+        ASSERT_EQ(STILL_ACTIVE, child.WaitForExit(moment(random)))
+            << "round " << round << ": it saves forever";
+        child.Terminate(1);
 
+        // Every save writes 'B' or 'C' over the whole document, so after the first one 'A' never returns.
         char before = 0;
         ASSERT_TRUE(IsWhole(ReadBytes(document), &before)) << "round " << round << ": the document itself";
+        EXPECT_NE('A', before) << "round " << round << ": the completed first save was lost";
         Ctrl control;
         ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str())) << "round " << round;
         char after = 0;
+        char working = 0;
         ASSERT_TRUE(IsWhole(ReadBytes(document), &after)) << "round " << round << ": after the next open";
-        ASSERT_TRUE(IsWhole(ReadBytes(folder.Path(L"Templan.dat")), &after)) << "round " << round;
-        sawNew += after != 'A';
+        ASSERT_TRUE(IsWhole(ReadBytes(folder.Path(L"Templan.dat")), &working)) << "round " << round;
+        EXPECT_EQ(after, working) << "round " << round;
+        EXPECT_NE('A', after) << "round " << round;
         ASSERT_EQ(Ctrl::KQ_Success, control.CloseSafeFile(FALSE));
     }
-    CloseHandle(started);
-    // The rounds are meant to interrupt saves, not only to find the child before its first save.
-    EXPECT_GT(sawNew, 0);
+    CloseHandle(firstSaved);
 }
 
 } // namespace

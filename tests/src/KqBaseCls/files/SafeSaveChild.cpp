@@ -1,7 +1,8 @@
 // The program that the safe-file test starts and kills: it opens the document given on the command line and
 // saves new contents over and over until it is killed. Each save alternates between two uniform contents.
 //   SafeSaveChild.exe DOCUMENT EVENT
-// The named event EVENT is set once the document is open and the saving begins.
+// The named event EVENT is set once the first save has completed, so that a kill timed from it lands
+// among later saves however slow the machine is.
 #include <KqBaseCls/files/KQSafeFileCtrl.h>
 
 #include <windows.h>
@@ -19,11 +20,6 @@ int wmain(int argc, wchar_t** argv)
         return 3;
     const std::wstring working = static_cast<LPCWSTR>(control.GetRunFilePath());
     const char contents[] = {'B', 'C'};
-    if (HANDLE started = OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[2]))
-    {
-        SetEvent(started);
-        CloseHandle(started);
-    }
     for (unsigned round = 0;; ++round)
     {
         {
@@ -33,5 +29,11 @@ int wmain(int argc, wchar_t** argv)
         }
         if (control.SaveSafeFile() != CKQSafeFileCtrl::KQ_Success)
             return 4;
+        if (round == 0)
+            if (HANDLE saved = OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[2]))
+            {
+                SetEvent(saved);
+                CloseHandle(saved);
+            }
     }
 }

@@ -103,16 +103,44 @@ TEST(KqCommonText, ArrayUtilities)
         texts.Add(t);
     EXPECT_EQ(1, kqcommon::LookUpStringArray(texts, L"b"));
     EXPECT_EQ(-1, kqcommon::LookUpStringArray(texts, L"B"));
-    kqcommon::Reverse(texts);
-    EXPECT_EQ((Texts{L"c", L"b", L"a"}), Items(texts));
     CUIntArray numbers;
-    for (UINT n : {1u, 2u, 3u, 4u})
+    for (UINT n : {4u, 3u, 2u, 1u})
         numbers.Add(n);
-    kqcommon::Reverse(numbers);
-    EXPECT_EQ(4u, numbers[0]);
-    EXPECT_EQ(1u, numbers[3]);
     EXPECT_EQ(2, kqcommon::Find(numbers, 2));
     EXPECT_EQ(-1, kqcommon::Find(numbers, 9));
+}
+
+TEST(KqCommonText, ReversesArraysOfOddAndEvenLength)
+{
+    const struct
+    {
+        Texts texts;
+        Texts reversed;
+    } cases[] = {
+        {{}, {}},
+        {{L"a"}, {L"a"}},
+        {{L"a", L"b"}, {L"b", L"a"}},
+        {{L"a", L"b", L"c"}, {L"c", L"b", L"a"}},
+        {{L"a", L"b", L"c", L"d"}, {L"d", L"c", L"b", L"a"}},
+        {{L"a", L"b", L"c", L"d", L"e", L"f"}, {L"f", L"e", L"d", L"c", L"b", L"a"}},
+    };
+    for (const auto& c : cases)
+    {
+        CStringArray texts;
+        CUIntArray numbers;
+        for (const CString& text : c.texts)
+        {
+            texts.Add(text);
+            numbers.Add(text[0]);
+        }
+        kqcommon::Reverse(texts);
+        kqcommon::Reverse(numbers);
+        EXPECT_EQ(c.reversed, Items(texts)) << c.texts.size();
+        ASSERT_EQ(static_cast<INT_PTR>(c.reversed.size()), numbers.GetSize());
+        for (size_t i = 0; i < c.reversed.size(); ++i)
+            EXPECT_EQ(static_cast<UINT>(c.reversed[i][0]), numbers[static_cast<INT_PTR>(i)])
+                << c.texts.size() << " numbers, at " << i;
+    }
 }
 
 TEST(KqCommonText, WholeWordReplacementAndSearch)
