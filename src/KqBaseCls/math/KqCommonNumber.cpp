@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
+#include <limits>
 
 namespace
 {
@@ -192,8 +193,9 @@ bool IsNormalNum(double x)
 
 int GetNear(double x)
 {
+    // The floor already saturates at the ends of the int range; rounding up from the largest int stays there.
     const int k = KqCast::ToInt(std::floor(x));
-    return x - k >= kHalf ? k + 1 : k;
+    return x - k >= kHalf && k < std::numeric_limits<int>::max() ? k + 1 : k;
 }
 
 double GetNear(double x, int n)

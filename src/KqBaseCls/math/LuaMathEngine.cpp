@@ -2,6 +2,8 @@
 
 #include <LuaRestoreStack.h>
 
+#include <windows.h>
+
 #include <cstdlib>
 
 namespace
@@ -18,48 +20,138 @@ const char* const kRemovedGlobals[] = {"dofile", "loadfile", "load",   "loadstri
 /// bound.
 const char* const kRemovedStringFunctions[] = {"dump", "find", "match", "gmatch", "gsub"};
 
-/// Instructions between two checks of the budget, and the checks that one evaluation may use.
-const int kBudgetStep = 10000;
-const int kBudgetChecks = 1000;
+/// Instructions between two checks of the limits, and the instructions that one evaluation may run. The
+/// step is short because one instruction may cost much, such as making a text that shares its hash with
+/// many others.
+const int kHookStep = 10;
+const int kInstructionBudget = 10000000;
+/// The longest one evaluation may run, whatever it calls.
+const ULONGLONG kTimeLimitMs = 1000;
 /// The most memory the interpreter may hold.
 const size_t kMemoryLimit = 64u << 20;
+/// The most repetitions, and the longest result, of string.rep, which repeats even an empty text one
+/// piece at a time.
+const lua_Number kRepeatLimit = static_cast<lua_Number>(kMemoryLimit);
+const char kTooLong[] = "expression runs too long";
 
-struct MemoryUse
+// One engine exists per process and is used only under the calculator lock, so its limits are plain
+// process-wide values.
+struct Limits
 {
     size_t bytes = 0;
-    size_t limit = kMemoryLimit;
+    size_t memoryLimit = kMemoryLimit;
+    /// Set while an evaluation runs.
+    bool armed = false;
+    int instructionsLeft = 0;
+    ULONGLONG deadline = 0;
+    /// A reference in the registry to the error value of an evaluation that ran too long, made once so
+    /// that raising it needs no memory.
+    int tooLongRef = LUA_NOREF;
+
+    bool TimeIsUp() const { return armed && ::GetTickCount64() >= deadline; }
 };
 
-// One engine exists per process and is used only under the calculator lock, so its budget and memory
-// account are plain process-wide values.
-int g_budgetLeft = kBudgetChecks;
-MemoryUse g_memory;
+Limits g_limits;
 
 void* CappedAlloc(void* user, void* block, size_t oldSize, size_t newSize)
 {
-    MemoryUse* use = static_cast<MemoryUse*>(user);
+    Limits* limits = static_cast<Limits*>(user);
     if (newSize == 0)
     {
         std::free(block);
-        use->bytes -= oldSize;
+        limits->bytes -= oldSize;
         return nullptr;
     }
-    if (newSize > oldSize && use->bytes + (newSize - oldSize) > use->limit)
+    // Refusing to grow fails the evaluation with the interpreter's memory error; shrinking never fails.
+    if (newSize > oldSize &&
+        (limits->bytes + (newSize - oldSize) > limits->memoryLimit || limits->TimeIsUp()))
         return nullptr;
     void* grown = std::realloc(block, newSize);
     if (grown)
-        use->bytes = use->bytes - oldSize + newSize;
+        limits->bytes = limits->bytes - oldSize + newSize;
     return grown;
 }
 
-void BudgetHook(lua_State* state, lua_Debug*)
+/// Runs every kHookStep instructions and before every call of a function, also of one written in C.
+void LimitHook(lua_State* state, lua_Debug* event)
 {
-    if (--g_budgetLeft >= 0)
+    if (event->event == LUA_HOOKCOUNT)
+        g_limits.instructionsLeft -= kHookStep;
+    if (g_limits.instructionsLeft > 0 && !g_limits.TimeIsUp())
         return;
+    g_limits.instructionsLeft = 0;
     // From now on every instruction fails, so that no pcall inside the expression can swallow the error.
-    lua_sethook(state, BudgetHook, LUA_MASKCOUNT, 1);
-    luaL_error(state, "expression runs too long");
+    lua_sethook(state, LimitHook, LUA_MASKCOUNT | LUA_MASKCALL, 1);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, g_limits.tooLongRef);
+    lua_error(state);
 }
+
+/// Arms the limits for one evaluation and disarms them when it ends, so that the engine's own work
+/// after it may use memory again.
+class EvaluationLimits
+{
+public:
+    explicit EvaluationLimits(lua_State* state)
+    {
+        g_limits.instructionsLeft = kInstructionBudget;
+        g_limits.deadline = ::GetTickCount64() + kTimeLimitMs;
+        g_limits.armed = true;
+        lua_sethook(state, LimitHook, LUA_MASKCOUNT | LUA_MASKCALL, kHookStep);
+    }
+    ~EvaluationLimits() { g_limits.armed = false; }
+    EvaluationLimits(const EvaluationLimits&) = delete;
+    EvaluationLimits& operator=(const EvaluationLimits&) = delete;
+};
+
+/// Calls the original library function, held as the first upvalue, with the arguments of this call.
+int CallOriginal(lua_State* state, int results)
+{
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, results);
+    return results;
+}
+
+/// string.rep, refusing counts and results beyond what the interpreter's memory could hold.
+int BoundedRep(lua_State* state)
+{
+    size_t length = 0;
+    luaL_checklstring(state, 1, &length);
+    const lua_Number count = luaL_checknumber(state, 2);
+    if (count > kRepeatLimit || count * static_cast<lua_Number>(length) > kRepeatLimit)
+        return luaL_argerror(state, 2, "too many repetitions");
+    return CallOriginal(state, 1);
+}
+
+int LessThan(lua_State* state)
+{
+    lua_pushboolean(state, lua_lessthan(state, 1, 2));
+    return 1;
+}
+
+/// table.sort; without an order function the sort would compare inside C, out of reach of the hook, so it
+/// is given one that the hook sees.
+int BoundedSort(lua_State* state)
+{
+    luaL_checktype(state, 1, LUA_TTABLE);
+    if (lua_isnoneornil(state, 2))
+    {
+        lua_settop(state, 1);
+        lua_pushcfunction(state, LessThan);
+    }
+    return CallOriginal(state, 0);
+}
+
+struct BoundedFunction
+{
+    const char* library;
+    const char* name;
+    lua_CFunction bounded;
+};
+
+/// Library functions whose work in C is not bounded by the memory they allocate, each replaced by a form
+/// that bounds it and calls the original.
+const BoundedFunction kBoundedFunctions[] = {{"string", "rep", BoundedRep}, {"table", "sort", BoundedSort}};
 } // namespace
 
 CLuaMathEngine::CLuaMathEngine() : m_debugger(m_vm), m_script(m_vm)
@@ -104,9 +196,20 @@ void CLuaMathEngine::Confine()
         lua_pushnil(state);
         lua_setfield(state, -2, name);
     }
-    g_memory.bytes =
+    lua_pop(state, 1);
+    for (const BoundedFunction& function : kBoundedFunctions)
+    {
+        lua_getglobal(state, function.library);
+        lua_getfield(state, -1, function.name);
+        lua_pushcclosure(state, function.bounded, 1);
+        lua_setfield(state, -2, function.name);
+        lua_pop(state, 1);
+    }
+    lua_pushstring(state, kTooLong);
+    g_limits.tooLongRef = luaL_ref(state, LUA_REGISTRYINDEX);
+    g_limits.bytes =
         static_cast<size_t>(lua_gc(state, LUA_GCCOUNT, 0)) * 1024 + lua_gc(state, LUA_GCCOUNTB, 0);
-    lua_setallocf(state, CappedAlloc, &g_memory);
+    lua_setallocf(state, CappedAlloc, &g_limits);
 }
 
 bool CLuaMathEngine::Calc(std::string expr, double& out)
@@ -117,14 +220,17 @@ bool CLuaMathEngine::Calc(std::string expr, double& out)
         return false;
     try
     {
-        g_budgetLeft = kBudgetChecks;
-        lua_sethook(m_vm, BudgetHook, LUA_MASKCOUNT, kBudgetStep);
-        m_script.SetExpression(std::move(expr));
-        if (!m_script.Compile())
+        bool ran = false;
+        {
+            EvaluationLimits limits(m_vm);
+            m_script.SetExpression(std::move(expr));
+            ran = m_script.Compile();
+        }
+        if (!ran)
         {
             // What a failed expression built is garbage now; collect it while it crowds the memory limit,
             // so that the next evaluation does not fail for want of room.
-            if (g_memory.bytes > g_memory.limit / 2)
+            if (g_limits.bytes > g_limits.memoryLimit / 2)
                 lua_gc(m_vm, LUA_GCCOLLECT, 0);
             return false;
         }

@@ -43,8 +43,9 @@ public:
     CLuaMathEngine(const CLuaMathEngine&) = delete;
     CLuaMathEngine& operator=(const CLuaMathEngine&) = delete;
 
-    /// Evaluates a narrow expression; false, with out untouched, when it does not compile or run. An error
-    /// outside Lua's protected calls rebuilds the interpreter and is raised again as CLuaPanic.
+    /// Evaluates a narrow expression; false, with out untouched, when it does not compile or run, and when
+    /// it runs longer than the calculator allows, whatever library function it is in. An error outside
+    /// Lua's protected calls rebuilds the interpreter and is raised again as CLuaPanic.
     bool Calc(std::string expr, double& out);
 
 private:

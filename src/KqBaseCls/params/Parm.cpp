@@ -31,6 +31,26 @@ template <size_t N> void ApplyAll(CString& text, const Rewrite (&rewrites)[N])
         text.Replace(rewrite.from, rewrite.to);
 }
 
+/// A character at which the script language ends a line, and how it is written inside a literal.
+struct LineBreak
+{
+    wchar_t c;
+    const wchar_t* escape;
+};
+
+const LineBreak kLineBreaks[] = {
+    {L'\r', L"\\r"}, {L'\n', L"\\n"}, {L'\u2028', L"\\u2028"}, {L'\u2029', L"\\u2029"}};
+
+const LineBreak* FindLineBreak(wchar_t c)
+{
+    for (const LineBreak& lineBreak : kLineBreaks)
+    {
+        if (lineBreak.c == c)
+            return &lineBreak;
+    }
+    return nullptr;
+}
+
 /// The text as it may stand inside a script literal enclosed by `quote`.
 CString Escaped(const CString& text, wchar_t quote)
 {
@@ -43,10 +63,8 @@ CString Escaped(const CString& text, wchar_t quote)
             out += L'\\';
             out += c;
         }
-        else if (c == L'\r')
-            out += L"\\r";
-        else if (c == L'\n')
-            out += L"\\n";
+        else if (const LineBreak* lineBreak = FindLineBreak(c))
+            out += lineBreak->escape;
         else
             out += c;
     }
@@ -56,8 +74,8 @@ CString Escaped(const CString& text, wchar_t quote)
 /// The text with every line break as a blank, for the parts of a line that no quote encloses.
 CString OnOneLine(CString text)
 {
-    text.Replace(L'\r', L' ');
-    text.Replace(L'\n', L' ');
+    for (const LineBreak& lineBreak : kLineBreaks)
+        text.Replace(lineBreak.c, L' ');
     return text;
 }
 

@@ -1,8 +1,10 @@
 // The expression calculator through the built library: function names, failures, confinement of hostile
-// expressions, recovery after many failures, several threads and seeded mutations of expressions.
+// expressions, library calls that run too long, recovery after many failures, several threads and seeded
+// mutations of expressions.
 #include <gtest/gtest.h>
 
 #include "CapturedStdout.h"
+#include "ChildProcess.h"
 
 #include <KqBaseCls/math/KqCalc.h>
 
@@ -147,6 +149,17 @@ TEST(KqCalc, RunawayAndGreedyExpressionsFailAndTheNextOneWorks)
         EXPECT_FALSE(ok) << expr;
         EXPECT_EQ(4.0, Calc(L"2*2")) << expr;
     }
+}
+
+TEST(KqCalc, LibraryCallsThatRunTooLongFailAndReleaseTheCalculator)
+{
+    // Not a measure of speed: only a calculator that such expressions keep busy for good reaches this.
+    const DWORD kChildLimitMs = 150000;
+    kqtest::ChildProcess child;
+    ASSERT_TRUE(child.Start(L"\"" + kqtest::ProgramFolder() + L"\\CalcHostileChild.exe\""))
+        << "error " << child.StartError();
+    EXPECT_EQ(0u, child.WaitForExit(kChildLimitMs))
+        << "CalcHostileChild.cpp gives the meaning of its exit code; 259: still busy at the limit";
 }
 
 TEST(KqCalc, StackIsRestoredAfterManyFailures)

@@ -119,6 +119,37 @@ TEST(KqCommonNumber, RoundsToIntegersAndDecimals)
         EXPECT_EQ(t.digits, kqcommon::GetTolNum(t.tolerance)) << t.tolerance;
 }
 
+TEST(KqCommonNumber, RoundingToAnIntegerSaturatesAtTheEndsOfTheIntRange)
+{
+    const double kInf = std::numeric_limits<double>::infinity();
+    const int kMax = std::numeric_limits<int>::max();
+    const int kMin = std::numeric_limits<int>::min();
+    const struct
+    {
+        double x;
+        int expected;
+    } cases[] = {
+        {2147483646.4, kMax - 1},
+        {2147483646.5, kMax},
+        {2147483647.0, kMax},
+        {2147483647.5, kMax},
+        {2147483648.3, kMax},
+        {1e10, kMax},
+        {kInf, kMax},
+        {-2147483647.5, kMin + 1},
+        {-2147483647.6, kMin},
+        {-2147483648.0, kMin},
+        {-2147483648.4, kMin},
+        {-2147483648.5, kMin},
+        {-2147483649.5, kMin},
+        {-1e10, kMin},
+        {-kInf, kMin},
+        {std::nan(""), 0}, // no number gives 0, as the cast to int does
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, kqcommon::GetNear(c.x)) << std::fixed << c.x;
+}
+
 TEST(KqCommonNumber, RangesOverlapWithAndWithoutTouching)
 {
     const struct

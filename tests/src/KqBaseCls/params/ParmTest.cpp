@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <KqBaseCls/params/Parm.h>
+#include <KqBaseCls/params/Parms.h>
 
 #include <string>
 
@@ -52,13 +53,24 @@ TEST(Parm, ValuesCannotBreakOutOfTheirLine)
         {L"a\r\nb", 1, L"two\r\nlines", L"var P = \"a\\r\\nb\";\t\t//two  lines"},
         {L"1\nevil()", 2, L"d", L"var P = 1 evil();\t\t//d"},
         {L"x", 7, L"a\nb", L"P(a b):parms type error"},
+        // The script language also ends a line at the line and paragraph separators.
+        {L"1", 2, L"x\u2028y()", L"var P = 1;\t\t//x y()"},
+        {L"1", 1, L"x\u2029y()", L"var P = \"1\";\t\t//x y()"},
+        {L"a\u2028b\u2029c", 1, L"d", L"var P = \"a\\u2028b\\u2029c\";\t\t//d"},
+        {L"1\u2029+y()", 4, L"d", L"var P = eval('1\\u2029+y()');\t\t//d"},
+        {L"1\u2028y()", 2, L"d", L"var P = 1 y();\t\t//d"},
+        {L"x", 7, L"a\u2029b", L"P(a b):parms type error"},
     };
     for (const auto& c : cases)
     {
         CParm parm(L"P", c.value, c.description, static_cast<CParm::ParmType>(c.type));
         const CString line = parm.combine();
-        EXPECT_EQ(CString(c.line), line) << c.value;
-        EXPECT_EQ(-1, line.FindOneOf(L"\r\n")) << c.value;
+        EXPECT_STREQ(c.line, line) << c.value;
+        EXPECT_EQ(-1, line.FindOneOf(L"\r\n\u2028\u2029")) << c.value;
+        // The list renders the one record as the same single line.
+        CParms parms;
+        parms.Add(parm);
+        EXPECT_STREQ(c.line, parms.GetParmMacro()) << c.value;
     }
 }
 
