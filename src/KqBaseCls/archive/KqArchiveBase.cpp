@@ -152,17 +152,6 @@ void CKqArchiveBase::ReleaseChain()
     ++m_nChainGeneration;
 }
 
-CKqArchiveBase::CArchiveNode* CKqArchiveBase::NodeAt(std::int64_t pos, unsigned& offset) const
-{
-    for (CArchiveNode* node = m_pRootNode; node; node = node->m_pNextNode)
-        if (pos >= node->m_nStart && pos < node->m_nStart + node->m_nUseSize)
-        {
-            offset = static_cast<unsigned>(pos - node->m_nStart);
-            return node;
-        }
-    return nullptr;
-}
-
 void CKqArchiveBase::Release()
 {
     ReleaseChain();

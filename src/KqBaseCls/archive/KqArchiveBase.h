@@ -215,8 +215,6 @@ private:
     /// under `tag`.
     bool ReadNarrowText(CString& text, wchar_t* (*widen)(const char*), const char* tag) const;
     void ReleaseChain();
-    /// The node that holds data position `pos` and the offset there; null beyond the data.
-    CArchiveNode* NodeAt(std::int64_t pos, unsigned& offset) const;
     bool LoadCopy(const unsigned char* block, unsigned size);
 };
 

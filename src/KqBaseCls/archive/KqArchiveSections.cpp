@@ -46,12 +46,13 @@ bool CArchiveWriteProtector::FitStatus(bool)
 {
     if (!m_pArchive)
         return false;
-    // The node seen at the start is trusted only once the archive shows it again at the section's start:
-    // the chain may have been released or replaced since, and the node freed with it.
-    unsigned offset = 0;
-    const bool held = m_pArchive->m_nChainGeneration == m_nGeneration &&
+    // The node seen at the start is trusted only while the archive still holds the chain it belongs to:
+    // a release or hand-over changes the chain's generation and may have freed the node. Within one
+    // generation nodes are only added, so the node still stands at the section's start.
+    const bool held = m_pNode && m_pArchive->m_nChainGeneration == m_nGeneration &&
                       m_pArchive->GetDataLen() >= static_cast<std::int64_t>(m_nStart) + kLengthFieldSize &&
-                      m_pArchive->NodeAt(m_nStart, offset) == m_pNode && offset == m_nOffset;
+                      m_pNode->m_nStart + m_nOffset == m_nStart &&
+                      m_nOffset < static_cast<unsigned>(m_pNode->m_nUseSize);
     if (!held)
         return false;
     const std::uint32_t length = static_cast<std::uint32_t>(m_pArchive->GetDataLen() - m_nStart);
