@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace gridui;
@@ -30,32 +33,39 @@ struct ExcelFixture : testing::Test
 {
     ExcelFixture() : host(640, 420)
     {
-        grid.CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 420), &host, 77);
-        grid.SetNumberCols(5);
-        grid.SetNumberRows(40);
+        Build(grid);
+        PumpIdle();
+    }
+    // Five columns of forty rows, each cell holding "column:row".
+    void Build(Excel& g)
+    {
+        g.CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 420), &host, 77);
+        g.SetNumberCols(5);
+        g.SetNumberRows(40);
         for (int c = 0; c < 5; ++c)
             for (long r = 0; r < 40; ++r)
             {
                 CString text;
                 text.Format(_T("%d:%ld"), c, r);
-                grid.QuickSetText(c, r, text);
+                g.QuickSetText(c, r, text);
             }
-        PumpIdle();
     }
-    std::vector<int> Shown()
+    static std::vector<int> Shown(Excel& g)
     {
         std::vector<int> cols;
-        for (int p = 0; p < grid.GetNumberCols(); ++p)
-            cols.push_back(grid.CUGCtrl::GetColTranslation(p));
+        for (int p = 0; p < g.GetNumberCols(); ++p)
+            cols.push_back(g.CUGCtrl::GetColTranslation(p));
         return cols;
     }
-    std::vector<int> HiddenPass()
+    static std::vector<int> HiddenPass(Excel& g)
     {
         std::vector<int> cols;
-        for (int c = grid.EnumHiddenCols(); c != -1; c = grid.EnumHiddenCols())
+        for (int c = g.EnumHiddenCols(); c != -1; c = g.EnumHiddenCols())
             cols.push_back(c);
         return cols;
     }
+    std::vector<int> Shown() { return Shown(grid); }
+    std::vector<int> HiddenPass() { return HiddenPass(grid); }
     CPoint CellPoint(int position, long row) { return CellCentre(grid, position, row); }
     Host host;
     Excel grid;
@@ -190,6 +200,69 @@ TEST_F(ExcelFixture, RandomColumnChurnNeverMixesColumns)
     {
         LPCTSTR have = grid.QuickGetText(key.first, key.second);
         ASSERT_STREQ(text, have) << key.first << "," << key.second;
+    }
+}
+
+// Inserting and deleting columns while others are hidden: the hidden columns keep their data, and
+// restoring them shows every data column once, in order. A hidden column cannot be deleted, nor a
+// column inserted before it.
+TEST_F(ExcelFixture, InsertingAndDeletingKeepHiddenColumnsTheirData)
+{
+    using Cols = std::vector<int>;
+    struct Change
+    {
+        const char* what;
+        Cols hide;
+        bool insert;
+        int col;
+    };
+    struct Outcome
+    {
+        int result;
+        Cols shown, hidden;
+        // Row 0 of each column number, once every hidden column is back; "-" for a new column.
+        std::wstring restored;
+    };
+    const std::wstring untouched = L"0:0 1:0 2:0 3:0 4:0";
+    const std::pair<Change, Outcome> cases[] = {
+        {{"insert before a hidden column", {3}, true, 1},
+         {UG_SUCCESS, {0, 1, 2, 3, 5}, {4}, L"0:0 - 1:0 2:0 3:0 4:0"}},
+        {{"delete before a hidden column", {3}, false, 1}, {UG_SUCCESS, {0, 1, 3}, {2}, L"0:0 2:0 3:0 4:0"}},
+        {{"insert after a hidden column", {1}, true, 3},
+         {UG_SUCCESS, {0, 2, 3, 4, 5}, {1}, L"0:0 1:0 2:0 - 3:0 4:0"}},
+        {{"delete after a hidden column", {1}, false, 2}, {UG_SUCCESS, {0, 2, 3}, {1}, L"0:0 1:0 3:0 4:0"}},
+        {{"two hidden keep the order of hiding", {3, 1}, true, 2},
+         {UG_SUCCESS, {0, 2, 3, 5}, {4, 1}, L"0:0 1:0 - 2:0 3:0 4:0"}},
+        {{"append past a hidden last column", {4}, true, 5},
+         {UG_SUCCESS, {0, 1, 2, 3, 5}, {4}, L"0:0 1:0 2:0 3:0 4:0 -"}},
+        {{"delete a hidden column", {3}, false, 3}, {UG_ERROR, {0, 1, 2, 4}, {3}, untouched}},
+        {{"insert at a hidden column's number", {3}, true, 3}, {UG_ERROR, {0, 1, 2, 4}, {3}, untouched}},
+    };
+    for (const auto& [change, want] : cases)
+    {
+        const char* what = change.what;
+        Excel g;
+        Build(g);
+        for (int col : change.hide)
+            g.HideCol(col);
+        EXPECT_EQ(want.result, change.insert ? g.InsertCol(change.col) : g.DeleteCol(change.col)) << what;
+        EXPECT_EQ(want.shown, Shown(g)) << what;
+        EXPECT_EQ(want.hidden, HiddenPass(g)) << what;
+        // Each comes back at the position of its number, so from the lowest number up.
+        Cols hidden = HiddenPass(g);
+        std::sort(hidden.begin(), hidden.end());
+        for (int col : hidden)
+            g.UnHideCol(col, -1);
+        Cols all(want.shown.size() + want.hidden.size());
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(all, Shown(g)) << what << ": every data column once, in order";
+        std::wstring texts;
+        for (int col = 0; col < g.GetNumberCols(); ++col)
+        {
+            LPCTSTR text = g.QuickGetText(col, 0);
+            texts += (col ? L" " : L"") + std::wstring(text && *text ? text : L"-");
+        }
+        EXPECT_EQ(want.restored, texts) << what;
     }
 }
 
