@@ -179,6 +179,31 @@ TEST_F(DropFixture, EmptyPopupClosesByItsKeys)
     EXPECT_EQ(CString(L"10"), grid.chosenText);
 }
 
+// The button takes the presses right of (cell right - button width) and no others.
+TEST_F(DropFixture, PressOpensOnlyRightOfTheButtonsLeftEdge)
+{
+    RECT cell;
+    grid.CUGCtrl::GetCellRect(2, 2, &cell);
+    const int buttonLeft = cell.right - GetSystemMetrics(SM_CXVSCROLL);
+    const struct
+    {
+        int x;
+        bool opens;
+    } cases[] = {{buttonLeft, false}, {buttonLeft + 1, true}};
+    for (const auto& c : cases)
+    {
+        grid.codes.clear();
+        CPoint p(c.x, (cell.top + cell.bottom) / 2);
+        grid.m_CUGGrid->ClientToScreen(&p);
+        Click(p);
+        EXPECT_EQ(c.opens, !grid.codes.empty() && grid.codes[0] == UGCT_DROPGRIDSTART) << "x = " << c.x;
+        EXPECT_EQ(c.opens, PumpUntil([&] { return PopupShown(); }, c.opens ? 5000 : 0)) << "x = " << c.x;
+        EXPECT_EQ(c.opens, dropType.IsPressed() == TRUE) << "x = " << c.x;
+        if (c.opens)
+            Key(VK_ESCAPE);
+    }
+}
+
 TEST_F(DropFixture, RefusedOpeningShowsNothing)
 {
     grid.allowOpen = FALSE;
