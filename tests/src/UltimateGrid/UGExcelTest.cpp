@@ -66,6 +66,30 @@ struct ExcelFixture : testing::Test
     }
     std::vector<int> Shown() { return Shown(grid); }
     std::vector<int> HiddenPass() { return HiddenPass(grid); }
+    // The grid window's pixels on the screen down the pixel column x = `at` (across: along the pixel
+    // row y = `at`), the window's outermost pixels left out.
+    std::vector<COLORREF> GridLine(bool down, int at)
+    {
+        std::vector<COLORREF> pixels;
+        const int length = down ? grid.m_GI->m_gridHeight : grid.m_GI->m_gridWidth;
+        for (int i = 1; i < length - 1; ++i)
+            pixels.push_back(down ? PixelAt(grid.m_CUGGrid, at, i) : PixelAt(grid.m_CUGGrid, i, at));
+        return pixels;
+    }
+    // A tracking line drawn over a line of pixels inverts every other one and leaves the rest as they
+    // were; taken off again, it leaves them all as they were.
+    static bool ShowsTrackingLine(const std::vector<COLORREF>& before, const std::vector<COLORREF>& now)
+    {
+        size_t inverted = 0;
+        for (size_t i = 0; i < before.size(); ++i)
+        {
+            if ((before[i] ^ 0xFFFFFF) == now[i])
+                ++inverted;
+            else if (before[i] != now[i])
+                return false;
+        }
+        return inverted >= before.size() / 4;
+    }
     CPoint CellPoint(int position, long row) { return CellCentre(grid, position, row); }
     Host host;
     Excel grid;
@@ -674,6 +698,55 @@ TEST_F(ExcelFixture, ShiftExtendsFromTheHeadingAndDraggingMovesColumns)
     EXPECT_EQ((std::vector<int>{1, 2, 0, 3, 4}), Shown());
     EXPECT_EQ(blocks, grid.m_GI->m_multiSelect.GetNumberBlocks()) << "the press started no selection";
     EXPECT_STREQ(_T("0:3"), grid.QuickGetText(0, 3)) << "column 0 keeps its cells where it went";
+}
+
+// Sizing with a tracking line, for columns on the top heading and rows on the side heading: while the
+// button is held the size follows the pointer and a line shows at the new edge, the one before taken
+// off, over a grid that keeps its picture; at the release the grid is drawn once in its new layout.
+TEST_F(ExcelFixture, TrackingLineSizingShowsTheLineAndRedrawsOnRelease)
+{
+    grid.SetUserSizingMode(UG_USERSIZING_TRACK);
+    for (const bool cols : {true, false})
+    {
+        const char* what = cols ? "column 1" : "row 3";
+        RECT cell;
+        grid.CUGCtrl::GetCellRect(1, 3, &cell);
+        const int edge = cols ? cell.right : cell.bottom;
+        auto size = [&] { return cols ? grid.GetColWidth(1) : grid.GetRowHeight(3); };
+        const int start = size();
+        CWnd* heading = cols ? static_cast<CWnd*>(grid.m_CUGTopHdg) : grid.m_CUGSideHdg;
+        auto onHeading = [&](int along)
+        {
+            CPoint p = cols ? CPoint(along, grid.GetTH_Height() / 2) : CPoint(grid.GetSH_Width() / 2, along);
+            heading->ClientToScreen(&p);
+            return p;
+        };
+        MouseMove(onHeading(edge - 1));
+        MouseDown(onHeading(edge - 1));
+        const int moves[] = {edge + 15, edge + 30};
+        std::map<int, std::vector<COLORREF>> before;
+        for (int m : moves)
+            before[m] = GridLine(cols, m);
+        for (int m : moves)
+        {
+            MouseMove(onHeading(m - 1));
+            EXPECT_EQ(start + m - edge, size()) << what << ": the size is set at each move";
+            EXPECT_TRUE(ShowsTrackingLine(before[m], GridLine(cols, m))) << what << ": the line at " << m;
+        }
+        EXPECT_EQ(before[moves[0]], GridLine(cols, moves[0])) << what << ": the first line is taken off";
+        // A picture of the screen as it is: a picture of the window would redraw it first.
+        if (cols)
+            kqtest::CaptureScreen(kqtest::PictureFolder() + L"excel_tracking_line.png");
+        MouseUp(onHeading(moves[1] - 1));
+        EXPECT_EQ(start + 30, size()) << what;
+        // The grid now shows the new layout: the cell's border lies on its new edge.
+        grid.CUGCtrl::GetCellRect(1, 3, &cell);
+        const CPoint border = cols ? CPoint(cell.right - 1, (cell.top + cell.bottom) / 2)
+                                   : CPoint((cell.left + cell.right) / 2, cell.bottom - 1);
+        EXPECT_EQ(moves[1], (cols ? cell.right : cell.bottom)) << what;
+        EXPECT_TRUE(PumpUntil([&] { return PixelAt(grid.m_CUGGrid, border.x, border.y) == 0xA19D9D; }))
+            << what << ": drawn in the new layout";
+    }
 }
 
 TEST_F(ExcelFixture, FocusFrameIsWhiteInsideAndAroundTheCell)
