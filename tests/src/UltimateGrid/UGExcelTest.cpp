@@ -749,6 +749,38 @@ TEST_F(ExcelFixture, TrackingLineSizingShowsTheLineAndRedrawsOnRelease)
     }
 }
 
+// A column dragged onto the first column: the tracking bar shows at its left edge after every move and
+// goes with the next target.
+TEST_F(ExcelFixture, ColumnDragBarShowsAtTheFirstColumnOnEveryMove)
+{
+    grid.EnableColSwapping(TRUE);
+    auto onHeading = [&](int x)
+    {
+        CPoint p(x, grid.GetTH_Height() / 2);
+        grid.m_CUGTopHdg->ClientToScreen(&p);
+        return p;
+    };
+    RECT second, fourth;
+    grid.CUGCtrl::GetCellRect(2, 0, &second);
+    grid.CUGCtrl::GetCellRect(3, 0, &fourth);
+    const CPoint from = onHeading((second.left + second.right) / 2);
+    MouseMove(from);
+    MouseDown(from);
+    const std::vector<COLORREF> firstEdge = GridLine(true, 0), fourthEdge = GridLine(true, fourth.left);
+    for (int x : {4, 9, 6, 12})
+    {
+        MouseMove(onHeading(x));
+        EXPECT_TRUE(ShowsTrackingLine(firstEdge, GridLine(true, 0))) << "pointer at " << x;
+    }
+    kqtest::CaptureScreen(kqtest::PictureFolder() + L"excel_swap_bar_first.png");
+    MouseMove(onHeading(fourth.left + 5));
+    EXPECT_EQ(firstEdge, GridLine(true, 0)) << "the bar left the first column";
+    EXPECT_TRUE(ShowsTrackingLine(fourthEdge, GridLine(true, fourth.left)));
+    MouseMove(onHeading(4));
+    MouseUp(onHeading(4));
+    EXPECT_EQ((std::vector<int>{2, 0, 1, 3, 4}), Shown());
+}
+
 TEST_F(ExcelFixture, FocusFrameIsWhiteInsideAndAroundTheCell)
 {
     Click(CellPoint(1, 2));
