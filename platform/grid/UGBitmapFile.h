@@ -18,8 +18,10 @@ struct UG_CLASS_DECL UGBitmapFile
 
     /// FALSE, leaving the blocks empty, for a file that is not an uncompressed (or bit-field) bitmap
     /// with 1, 4, 8, 16, 24 or 32 bits a pixel, or whose headers, colour table or pixels do not fit
-    /// in `size` bytes. A colour table shorter than the bit depth allows (biClrUsed) is read as it is.
+    /// in `size` bytes. A colour table shorter than the bit depth allows (biClrUsed) is read as it is;
+    /// from 16 bits on no table is kept, and the header's colour count says so.
     BOOL Parse(const BYTE* data, size_t size);
-    /// Reads a whole file, then parses it; FALSE when it cannot be opened or read.
+    /// Reads the headers of a file, then no more of it than they state, and parses that; FALSE when it
+    /// cannot be opened or read, is shorter than its headers state, or its blocks cannot be held.
     BOOL Load(LPCWSTR fileName);
 };

@@ -12,6 +12,25 @@ namespace
 // How close the pointer must come to an edge to size it.
 constexpr int kSizingSlack = 2;
 constexpr int kTrackingLineWidth = 2;
+
+// With `hold`, keeps the control from redrawing its windows for the scope, then lets it again without
+// a redraw of its own: what is changed meanwhile shows at the next redraw.
+class HeldRedraws
+{
+public:
+    HeldRedraws(CUGCtrl& ctrl, bool hold) : m_ctrl(ctrl), m_was(ctrl.m_enableUpdate)
+    {
+        if (hold)
+            ctrl.m_enableUpdate = FALSE;
+    }
+    ~HeldRedraws() { m_ctrl.m_enableUpdate = m_was; }
+    HeldRedraws(const HeldRedraws&) = delete;
+    HeldRedraws& operator=(const HeldRedraws&) = delete;
+
+private:
+    CUGCtrl& m_ctrl;
+    BOOL m_was;
+};
 } // namespace
 
 BEGIN_MESSAGE_MAP(CUGHeading, CWnd)
@@ -248,22 +267,28 @@ void CUGHeading::SizeTo(CPoint point)
     int size = std::max(0, m_sizingStartSize + Along(point) - m_sizingStartPos);
     if (!m_alongCols && AlongAxis().IsUniform() && m_sizingNumRowsDown >= 1)
         size = static_cast<int>(std::max(1, Along(point)) / m_sizingNumRowsDown);
-    if (m_alongCols)
+    // With a tracking line the grid window keeps its picture until the release, so that the line
+    // drawn over it stays and is taken off again by drawing it once more; only the heading follows.
+    const bool tracking = m_GI->m_userSizingMode == UG_USERSIZING_TRACK;
     {
-        const int col = static_cast<int>(m_sizingIndex);
-        for (long row = m_GI->m_topRow; row < m_GI->m_bottomRow; ++row)
-            m_ctrl->GetCellTypeOf(col, row)->OnChangingCellWidth(col, row, &size);
-        m_ctrl->OnColSizing(col, &size);
-        m_ctrl->SetColWidth(col, size);
+        const HeldRedraws held(*m_ctrl, tracking);
+        if (m_alongCols)
+        {
+            const int col = static_cast<int>(m_sizingIndex);
+            for (long row = m_GI->m_topRow; row < m_GI->m_bottomRow; ++row)
+                m_ctrl->GetCellTypeOf(col, row)->OnChangingCellWidth(col, row, &size);
+            m_ctrl->OnColSizing(col, &size);
+            m_ctrl->SetColWidth(col, size);
+        }
+        else
+        {
+            for (int col = m_GI->m_leftCol; col < m_GI->m_rightCol; ++col)
+                m_ctrl->GetCellTypeOf(col, m_sizingIndex)->OnChangingCellHeight(col, m_sizingIndex, &size);
+            m_ctrl->OnRowSizing(m_sizingIndex, &size);
+            m_ctrl->SetRowHeight(m_sizingIndex, size);
+        }
     }
-    else
-    {
-        for (int col = m_GI->m_leftCol; col < m_GI->m_rightCol; ++col)
-            m_ctrl->GetCellTypeOf(col, m_sizingIndex)->OnChangingCellHeight(col, m_sizingIndex, &size);
-        m_ctrl->OnRowSizing(m_sizingIndex, &size);
-        m_ctrl->SetRowHeight(m_sizingIndex, size);
-    }
-    if (m_GI->m_userSizingMode == UG_USERSIZING_TRACK)
+    if (tracking)
     {
         m_GI->UpdateVisibleRange();
         Update();

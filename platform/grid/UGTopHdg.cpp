@@ -67,18 +67,19 @@ void CUGTopHdg::OnLButtonUp(UINT flags, CPoint point)
     CUGHeading::OnLButtonUp(flags, point);
 }
 
+void CUGTopHdg::EraseSwapBar(CDC& grid)
+{
+    if (m_swapBar.right > m_swapBar.left)
+        grid.DrawFocusRect(&m_swapBar);
+    m_swapBar = RECT{-1, -1, -1, -1};
+}
+
 void CUGTopHdg::TrackSwap(CPoint point)
 {
     CDC* grid = m_ctrl->m_CUGGrid->GetDC();
-    auto eraseBar = [&]
-    {
-        if (m_swapBar.left != -1)
-            grid->DrawFocusRect(&m_swapBar);
-        m_swapBar = RECT{-1, 0, -1, m_GI->m_gridHeight};
-    };
     if (point.x < 0 || point.x > m_GI->m_gridWidth)
     {
-        eraseBar();
+        EraseSwapBar(*grid);
         m_ctrl->m_CUGGrid->ReleaseDC(grid);
         // Scroll a column at a time, with the thread's other messages served, until the pointer moves
         // or the button goes up (or the view reaches its end).
@@ -120,7 +121,7 @@ void CUGTopHdg::TrackSwap(CPoint point)
     if (m_swapEndCol == -1)
         Update();
     m_swapEndCol = target;
-    eraseBar();
+    EraseSwapBar(*grid);
     const int x = target < m_GI->GetNumberCols()
                       ? m_GI->m_cols.StartOf(target, m_GI->m_leftCol)
                       : static_cast<int>(m_GI->m_cols.StartOf(target - 1, m_GI->m_leftCol) +
@@ -132,15 +133,11 @@ void CUGTopHdg::TrackSwap(CPoint point)
 
 void CUGTopHdg::DropSwap()
 {
-    if (m_swapBar.left != -1)
-    {
-        CDC* grid = m_ctrl->m_CUGGrid->GetDC();
-        grid->DrawFocusRect(&m_swapBar);
-        m_ctrl->m_CUGGrid->ReleaseDC(grid);
-    }
+    CDC* grid = m_ctrl->m_CUGGrid->GetDC();
+    EraseSwapBar(*grid);
+    m_ctrl->m_CUGGrid->ReleaseDC(grid);
     const int start = m_swapStartCol, target = m_swapEndCol;
     m_swapStartCol = m_swapEndCol = -1;
-    m_swapBar = RECT{-1, -1, -1, -1};
     ReleaseCapture();
     if (target < 0)
         return;

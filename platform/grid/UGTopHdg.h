@@ -27,6 +27,11 @@ protected:
     /// The column being dragged and the target position, -1 when none.
     int m_swapStartCol = -1;
     int m_swapEndCol = -1;
-    /// The tracking bar of a column drag; left and right -1 when none is drawn.
+    /// The tracking bar of a column drag; left and right -1 when none is drawn. The bar at the first
+    /// column's edge starts at -1 too, so a drawn bar is told by its width.
     RECT m_swapBar{-1, -1, -1, -1};
+
+private:
+    /// Takes the tracking bar off the grid window when one is drawn.
+    void EraseSwapBar(CDC& grid);
 };

@@ -1,5 +1,6 @@
 #include "UGCTDropGrid.h"
 
+#include <UGGrid.h>
 #include <UGXPThemes.h>
 
 namespace
@@ -17,6 +18,44 @@ constexpr UINT kRetireMessage = WM_APP + 0x318;
 bool Held(int key)
 {
     return GetKeyState(key) < 0;
+}
+
+// The kit's grid window drops the keys of a grid without rows or columns before the control hears of
+// them. A popup must close by its keys whatever the application put into it, so the popup's grid
+// window hands the keys of an empty popup to the popup's own key slot; every other grid keeps the
+// kit's behaviour.
+constexpr wchar_t kKitProcProperty[] = L"KqDropGridKitProc";
+
+LRESULT CALLBACK PopupGridWndProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto kit = reinterpret_cast<WNDPROC>(::GetPropW(wnd, kKitProcProperty));
+    if (message == WM_KEYDOWN)
+    {
+        // Only popup grids' windows come here, and their parent is the popup grid.
+        auto* popup = static_cast<CDropDownCug*>(CWnd::FromHandlePermanent(::GetParent(wnd)));
+        if (popup && (popup->GetNumberRows() == 0 || popup->GetNumberCols() == 0))
+        {
+            UINT key = static_cast<UINT>(wParam);
+            popup->OnKeyDown(&key, FALSE);
+            return 0;
+        }
+    }
+    else if (message == WM_NCDESTROY)
+    {
+        ::SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(kit));
+        ::RemovePropW(wnd, kKitProcProperty);
+    }
+    return ::CallWindowProcW(kit, wnd, message, wParam, lParam);
+}
+
+void PassKeysOfAnEmptyPopup(CDropDownCug& popup)
+{
+    HWND wnd = popup.m_CUGGrid ? popup.m_CUGGrid->GetSafeHwnd() : nullptr;
+    if (!wnd)
+        return;
+    const LONG_PTR kit = ::GetWindowLongPtrW(wnd, GWLP_WNDPROC);
+    if (::SetPropW(wnd, kKitProcProperty, reinterpret_cast<HANDLE>(kit)))
+        ::SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PopupGridWndProc));
 }
 } // namespace
 
@@ -236,6 +275,7 @@ int CUGCTDropGrid::ShowPopupGridWnd()
         m_popupOwned.reset();
         return 1;
     }
+    PassKeysOfAnEmptyPopup(*m_popupOwned);
     m_pPopupGrid = m_popupOwned.get();
     m_pCreateRecord->pGrid = m_pPopupGrid;
     m_pCreateRecord->pParent = &m_wndHost;

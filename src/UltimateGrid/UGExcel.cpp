@@ -278,23 +278,45 @@ int CUGExcel::SetLeftCol(int col)
     return CUGCtrl::SetLeftCol(at_col);
 }
 
+void CUGExcel::RenumberHiddenCols(int from, int step)
+{
+    for (int& hidden : m_hiddenCols)
+        hidden += hidden >= from ? step : 0;
+}
+
 int CUGExcel::InsertCol(int col)
 {
     int position;
-    if (!ToPosition(col, &position))
+    if (ToPosition(col, &position))
     {
-        const int end = CUGCtrl::GetNumberCols() + static_cast<int>(m_hiddenCols.size());
-        if (col != end)
-            return UG_ERROR;
-        position = CUGCtrl::GetNumberCols();
+        // The kit gives the new column this position's data column and moves every data column from
+        // there on up by one; the hidden ones among them follow.
+        const int result = CUGCtrl::InsertCol(position);
+        if (result == UG_SUCCESS)
+            RenumberHiddenCols(col, 1);
+        return result;
     }
-    return CUGCtrl::InsertCol(position);
+    const int shown = CUGCtrl::GetNumberCols();
+    if (col != shown + static_cast<int>(m_hiddenCols.size()))
+        return UG_ERROR;
+    // Appending: the kit would give the new column the data column after the last one shown, which
+    // may be a hidden one's. A stand-in position that shows the number one past every data column
+    // makes the kit insert there instead; it is dropped again afterwards.
+    if (SetNumberCols(shown + 1, FALSE) != UG_SUCCESS)
+        return UG_ERROR;
+    CUGCtrl::SetColTranslation(shown, col);
+    const int result = CUGCtrl::InsertCol(shown);
+    SetNumberCols(result == UG_SUCCESS ? shown + 1 : shown, TRUE);
+    return result;
 }
 
 int CUGExcel::DeleteCol(int col)
 {
     KQ_AT(col, UG_ERROR)
-    return CUGCtrl::DeleteCol(at_col);
+    const int result = CUGCtrl::DeleteCol(at_col);
+    if (result == UG_SUCCESS)
+        RenumberHiddenCols(col + 1, -1);
+    return result;
 }
 
 int CUGExcel::DeleteCell(int col, long row)

@@ -56,8 +56,10 @@ public:
     void RedrawCol(int col);
     int GotoCol(int col);
     int SetLeftCol(int col);
-    /// A number one past the last column appends a column.
+    /// The new column takes the number `col`; every column from there on, hidden or shown, is numbered
+    /// one more. A number one past the last column (hidden ones counted) appends a column.
     int InsertCol(int col);
+    /// Every column after `col`, hidden or shown, is numbered one less.
     int DeleteCol(int col);
     int DeleteCell(int col, long row);
     int SortBy(int col, int flag = UG_SORT_ASCENDING);
@@ -200,6 +202,8 @@ private:
     bool ToPosition(int col, int* position);
     /// The column number of a position (a negative column as it is).
     int ToNumber(int position) { return CUGCtrl::GetColTranslation(position); }
+    /// Adds `step` to the number of every hidden column numbered `from` or more.
+    void RenumberHiddenCols(int from, int step);
     void InvalidateHeadings();
     /// Applies a font, a colour or both to the selected cells or to a column's default.
     void ApplyToSelection(CFont* font, const COLORREF* textColor, const COLORREF* backColor);

@@ -1,5 +1,7 @@
 // Bitmap files: well-formed files of each depth become blocks the system accepts, and damaged files are
 // refused before any size they state is used.
+#include "BitmapFileBytes.h"
+
 #include <UGBitmapFile.h>
 
 #include <gtest/gtest.h>
@@ -8,41 +10,10 @@
 #include <random>
 #include <vector>
 
+using namespace bitmapfile;
+
 namespace
 {
-template <class T> void Put(std::vector<BYTE>& out, size_t at, T value)
-{
-    std::memcpy(out.data() + at, &value, sizeof value);
-}
-
-// A bottom-up bitmap file laid out by hand: 14-byte file header, 40-byte info header, `colours`
-// table entries, then rows padded to four bytes, each pixel byte set to `fill`.
-std::vector<BYTE> MakeFile(int width, int height, int bits, int colours, BYTE fill = 0x5A)
-{
-    const size_t stride = (width * bits + 31) / 32 * 4;
-    const size_t offBits = 14 + 40 + colours * 4;
-    std::vector<BYTE> file(offBits + stride * height, fill);
-    file[0] = 'B';
-    file[1] = 'M';
-    Put<DWORD>(file, 2, static_cast<DWORD>(file.size()));
-    Put<DWORD>(file, 6, 0);
-    Put<DWORD>(file, 10, static_cast<DWORD>(offBits));
-    Put<DWORD>(file, 14, 40);
-    Put<LONG>(file, 18, width);
-    Put<LONG>(file, 22, height);
-    Put<WORD>(file, 26, 1);
-    Put<WORD>(file, 28, static_cast<WORD>(bits));
-    Put<DWORD>(file, 30, BI_RGB);
-    Put<DWORD>(file, 34, 0);
-    Put<LONG>(file, 38, 2835);
-    Put<LONG>(file, 42, 2835);
-    Put<DWORD>(file, 46, bits < 16 && colours < (1 << bits) ? colours : 0);
-    Put<DWORD>(file, 50, 0);
-    for (int i = 0; i < colours; ++i)
-        Put<DWORD>(file, 54 + i * 4, 0x00102030u + i);
-    return file;
-}
-
 // The system makes a bitmap of the stated size from the blocks.
 bool SystemAccepts(const UGBitmapFile& bmp)
 {
@@ -57,28 +28,36 @@ bool SystemAccepts(const UGBitmapFile& bmp)
 }
 } // namespace
 
+// The block holds the colour table that its header states, and no more is read by the system: from
+// 16 bits on, a table that the file offers (and states in biClrUsed) is left out and no longer stated.
 TEST(UGBitmapFile, ReadsEachDepthWithItsColourTable)
 {
     struct Case
     {
         int bits, colours;
         size_t tableBytes;
+        DWORD clrUsed;
     };
-    const Case cases[] = {{1, 2, 8}, {4, 16, 64}, {8, 256, 1024}, {8, 3, 12}, {24, 0, 0}, {32, 0, 0}};
+    const Case cases[] = {{1, 2, 8, 2},  {4, 16, 64, 16}, {8, 256, 1024, 256}, {8, 3, 12, 3}, {24, 0, 0, 0},
+                          {32, 0, 0, 0}, {24, 256, 0, 0}, {16, 16, 0, 0},      {32, 3, 0, 0}};
     for (const Case& c : cases)
     {
         const std::vector<BYTE> file = MakeFile(5, 3, c.bits, c.colours);
         UGBitmapFile bmp;
         ASSERT_TRUE(bmp.Parse(file.data(), file.size())) << c.bits << " bits";
         EXPECT_EQ(40 + std::max<size_t>(c.tableBytes, 4), bmp.info.size()) << c.bits << " bits";
-        if (c.colours)
+        EXPECT_EQ(c.clrUsed, bmp.Header().biClrUsed) << c.bits << " bits, " << c.colours << " colours";
+        EXPECT_LE(InfoBytesRead(bmp.Header()), bmp.info.size())
+            << c.bits << " bits, " << c.colours << " colours";
+        if (c.tableBytes)
         {
             DWORD last;
             std::memcpy(&last, bmp.info.data() + 40 + (c.colours - 1) * 4, 4);
             EXPECT_EQ(0x00102030u + c.colours - 1, last) << "the table is read from the file";
-            EXPECT_EQ(static_cast<DWORD>(c.colours), bmp.Header().biClrUsed);
         }
         EXPECT_EQ((5 * c.bits + 31) / 32 * 4 * 3u, bmp.bits.size());
+        std::vector<BYTE> pixels(file.end() - bmp.bits.size(), file.end());
+        EXPECT_EQ(pixels, bmp.bits) << "the pixels start where the file header says";
         EXPECT_TRUE(SystemAccepts(bmp)) << c.bits << " bits";
     }
 }
@@ -145,10 +124,7 @@ TEST(UGBitmapFile, SurvivesMutatedFiles)
         const BITMAPINFOHEADER& h = bmp.Header();
         const size_t rows = h.biHeight < 0 ? -h.biHeight : h.biHeight;
         ASSERT_GE(bmp.bits.size(), (static_cast<size_t>(h.biWidth) * h.biBitCount + 31) / 32 * 4 * rows);
-        if (h.biBitCount <= 8)
-        {
-            ASSERT_GE(bmp.info.size(), 40 + h.biClrUsed * 4);
-        }
+        ASSERT_GE(bmp.info.size(), InfoBytesRead(h)) << "round " << round;
         SystemAccepts(bmp);
     }
     EXPECT_GT(accepted, 0);

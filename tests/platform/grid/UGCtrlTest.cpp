@@ -1,6 +1,9 @@
 // The grid control as a window: layout, painting, the mouse, keys, editing, menus and the changed
 // members (row-height hook, bitmap files).
+#include "BitmapFileBytes.h"
 #include "GridUi.h"
+
+#include <ScratchFolder.h>
 
 #include <UGCellType.h>
 #include <UGCtrl.h>
@@ -308,6 +311,67 @@ TEST_F(GridFixture, AddBitmapReadsFilesAndRefusesDamagedOnes)
     EXPECT_EQ(nullptr, grid.GetBitmap(1)) << "nothing was added";
     grid.ClearAllBitmaps();
     EXPECT_EQ(nullptr, grid.GetBitmap(0));
+}
+
+// AddBitmap reads a file's headers first and then no more than they state: a file that claims more
+// than it holds is refused without reading it, the bytes after the last pixel row are never read, and
+// a failing file adds nothing.
+TEST_F(GridFixture, AddBitmapReadsOnlyWhatTheHeadersState)
+{
+    using bitmapfile::MakeFile;
+    using bitmapfile::Put;
+    constexpr LONGLONG kHuge = 5LL << 30; // past what any bitmap the reader takes can need
+    std::vector<BYTE> claimsHuge = MakeFile(2, 2, 32, 0);
+    Put<LONG>(claimsHuge, 18, 30000);
+    Put<LONG>(claimsHuge, 22, 30000);
+    Put<DWORD>(claimsHuge, 2, 0xFFFFFFF0u);
+    std::vector<BYTE> notABitmap = MakeFile(2, 2, 24, 0);
+    notABitmap[0] = 'X';
+    struct Case
+    {
+        const char* what;
+        std::vector<BYTE> head;
+        LONGLONG length; // the file's length, past the bytes of `head`; 0 for just those
+        bool added;
+    };
+    const Case cases[] = {
+        {"24 bits with a palette it does not need", MakeFile(2, 2, 24, 256), 0, true},
+        {"a header claiming 30000 x 30000 pixels", claimsHuge, 0, false},
+        {"a small bitmap at the head of a huge file", MakeFile(2, 2, 24, 0), kHuge, true},
+        {"a huge file that is no bitmap", notABitmap, kHuge, false},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases)
+    {
+        const std::wstring path = folder.Path(L"picture.bmp");
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file);
+        DWORD written = 0;
+        WriteFile(file, c.head.data(), static_cast<DWORD>(c.head.size()), &written, nullptr);
+        if (c.length)
+        {
+            // A sparse tail: the file is long, but nothing is written there.
+            LARGE_INTEGER end;
+            end.QuadPart = c.length;
+            SetFilePointerEx(file, end, nullptr, FILE_BEGIN);
+            SetEndOfFile(file);
+        }
+        CloseHandle(file);
+
+        const int count = grid.m_bitmapList.GetCount();
+        const int index = grid.AddBitmap(path.c_str());
+        EXPECT_EQ(c.added ? count : -1, index) << c.what;
+        EXPECT_EQ(count + (c.added ? 1 : 0), grid.m_bitmapList.GetCount()) << c.what;
+        if (index < 0)
+            continue;
+        // Every pixel byte of the files is 0x5A.
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, grid.GetBitmap(index)->GetSafeHandle());
+        EXPECT_EQ(RGB(0x5A, 0x5A, 0x5A), GetPixel(dc, 1, 1)) << c.what;
+        SelectObject(dc, old);
+        DeleteDC(dc);
+    }
+    grid.ClearAllBitmaps();
 }
 
 TEST_F(GridFixture, SortAndFindThroughTheControl)

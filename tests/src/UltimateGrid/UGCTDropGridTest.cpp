@@ -26,6 +26,8 @@ public:
         {
             auto* record = reinterpret_cast<CreateDropDownGrid*>(param);
             created = *record;
+            if (leaveEmpty)
+                return allowOpen;
             record->pGrid->SetNumberCols(2);
             record->pGrid->SetNumberRows(5);
             for (long r = 0; r < 5; ++r)
@@ -49,6 +51,7 @@ public:
     }
     std::vector<long> codes;
     BOOL allowOpen = TRUE;
+    bool leaveEmpty = false;
     const RECT* moveTo = nullptr;
     CreateDropDownGrid created{};
     int chosenCol = -1, cellCol = -1;
@@ -135,6 +138,70 @@ TEST_F(DropFixture, EscapeOnlyCloses)
     ASSERT_TRUE(PumpUntil([&] { return PopupShown(); })) << "a second click on the button opens it again";
     Click(ButtonPoint(0, 10));
     EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid.codes);
+}
+
+// A popup that the application leaves empty still takes its keys: Escape closes it, Enter chooses
+// (nothing) and closes it, each with a single 101.
+TEST_F(DropFixture, EmptyPopupClosesByItsKeys)
+{
+    using Codes = std::vector<long>;
+    grid.leaveEmpty = true;
+    const std::pair<WORD, Codes> cases[] = {
+        {VK_ESCAPE, {UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}},
+        {VK_RETURN, {UGCT_DROPGRIDSTART, UGCT_DROPGRIDSELECT, UGCT_DROPGRIDCLOSE}},
+    };
+    for (const auto& [key, codes] : cases)
+    {
+        grid.codes.clear();
+        Click(ButtonPoint(2, 2));
+        ASSERT_TRUE(PumpUntil([&] { return PopupShown(); })) << key;
+        CDropDownCug* popup = dropType.GetPopupGrid();
+        ASSERT_EQ(0, popup->GetNumberRows());
+        ASSERT_EQ(::GetFocus(), popup->m_CUGGrid->GetSafeHwnd()) << key;
+        Key(key);
+        EXPECT_EQ(codes, grid.codes) << key;
+        EXPECT_FALSE(PopupShown()) << key;
+        EXPECT_FALSE(dropType.IsPressed()) << key;
+        if (key == VK_RETURN)
+        {
+            EXPECT_EQ(popup, grid.chosenGrid) << "the choice names the empty popup grid";
+        }
+    }
+    // A filled popup after the empty ones still moves and chooses by its keys.
+    grid.leaveEmpty = false;
+    grid.codes.clear();
+    Click(ButtonPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    Key(VK_RIGHT);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ((Codes{UGCT_DROPGRIDSTART, UGCT_DROPGRIDSELECT, UGCT_DROPGRIDCLOSE}), grid.codes);
+    EXPECT_EQ(CString(L"10"), grid.chosenText);
+}
+
+// The button takes the presses right of (cell right - button width) and no others.
+TEST_F(DropFixture, PressOpensOnlyRightOfTheButtonsLeftEdge)
+{
+    RECT cell;
+    grid.CUGCtrl::GetCellRect(2, 2, &cell);
+    const int buttonLeft = cell.right - GetSystemMetrics(SM_CXVSCROLL);
+    const struct
+    {
+        int x;
+        bool opens;
+    } cases[] = {{buttonLeft, false}, {buttonLeft + 1, true}};
+    for (const auto& c : cases)
+    {
+        grid.codes.clear();
+        CPoint p(c.x, (cell.top + cell.bottom) / 2);
+        grid.m_CUGGrid->ClientToScreen(&p);
+        Click(p);
+        EXPECT_EQ(c.opens, !grid.codes.empty() && grid.codes[0] == UGCT_DROPGRIDSTART) << "x = " << c.x;
+        EXPECT_EQ(c.opens, PumpUntil([&] { return PopupShown(); }, c.opens ? 5000 : 0)) << "x = " << c.x;
+        EXPECT_EQ(c.opens, dropType.IsPressed() == TRUE) << "x = " << c.x;
+        if (c.opens)
+            Key(VK_ESCAPE);
+    }
 }
 
 TEST_F(DropFixture, RefusedOpeningShowsNothing)

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace gridui;
@@ -30,31 +33,62 @@ struct ExcelFixture : testing::Test
 {
     ExcelFixture() : host(640, 420)
     {
-        grid.CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 420), &host, 77);
-        grid.SetNumberCols(5);
-        grid.SetNumberRows(40);
+        Build(grid);
+        PumpIdle();
+    }
+    // Five columns of forty rows, each cell holding "column:row".
+    void Build(Excel& g)
+    {
+        g.CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 420), &host, 77);
+        g.SetNumberCols(5);
+        g.SetNumberRows(40);
         for (int c = 0; c < 5; ++c)
             for (long r = 0; r < 40; ++r)
             {
                 CString text;
                 text.Format(_T("%d:%ld"), c, r);
-                grid.QuickSetText(c, r, text);
+                g.QuickSetText(c, r, text);
             }
-        PumpIdle();
     }
-    std::vector<int> Shown()
+    static std::vector<int> Shown(Excel& g)
     {
         std::vector<int> cols;
-        for (int p = 0; p < grid.GetNumberCols(); ++p)
-            cols.push_back(grid.CUGCtrl::GetColTranslation(p));
+        for (int p = 0; p < g.GetNumberCols(); ++p)
+            cols.push_back(g.CUGCtrl::GetColTranslation(p));
         return cols;
     }
-    std::vector<int> HiddenPass()
+    static std::vector<int> HiddenPass(Excel& g)
     {
         std::vector<int> cols;
-        for (int c = grid.EnumHiddenCols(); c != -1; c = grid.EnumHiddenCols())
+        for (int c = g.EnumHiddenCols(); c != -1; c = g.EnumHiddenCols())
             cols.push_back(c);
         return cols;
+    }
+    std::vector<int> Shown() { return Shown(grid); }
+    std::vector<int> HiddenPass() { return HiddenPass(grid); }
+    // The grid window's pixels on the screen down the pixel column x = `at` (across: along the pixel
+    // row y = `at`), the window's outermost pixels left out.
+    std::vector<COLORREF> GridLine(bool down, int at)
+    {
+        std::vector<COLORREF> pixels;
+        const int length = down ? grid.m_GI->m_gridHeight : grid.m_GI->m_gridWidth;
+        for (int i = 1; i < length - 1; ++i)
+            pixels.push_back(down ? PixelAt(grid.m_CUGGrid, at, i) : PixelAt(grid.m_CUGGrid, i, at));
+        return pixels;
+    }
+    // A tracking line drawn over a line of pixels inverts every other one and leaves the rest as they
+    // were; taken off again, it leaves them all as they were.
+    static bool ShowsTrackingLine(const std::vector<COLORREF>& before, const std::vector<COLORREF>& now)
+    {
+        size_t inverted = 0;
+        for (size_t i = 0; i < before.size(); ++i)
+        {
+            if ((before[i] ^ 0xFFFFFF) == now[i])
+                ++inverted;
+            else if (before[i] != now[i])
+                return false;
+        }
+        return inverted >= before.size() / 4;
     }
     CPoint CellPoint(int position, long row) { return CellCentre(grid, position, row); }
     Host host;
@@ -190,6 +224,69 @@ TEST_F(ExcelFixture, RandomColumnChurnNeverMixesColumns)
     {
         LPCTSTR have = grid.QuickGetText(key.first, key.second);
         ASSERT_STREQ(text, have) << key.first << "," << key.second;
+    }
+}
+
+// Inserting and deleting columns while others are hidden: the hidden columns keep their data, and
+// restoring them shows every data column once, in order. A hidden column cannot be deleted, nor a
+// column inserted before it.
+TEST_F(ExcelFixture, InsertingAndDeletingKeepHiddenColumnsTheirData)
+{
+    using Cols = std::vector<int>;
+    struct Change
+    {
+        const char* what;
+        Cols hide;
+        bool insert;
+        int col;
+    };
+    struct Outcome
+    {
+        int result;
+        Cols shown, hidden;
+        // Row 0 of each column number, once every hidden column is back; "-" for a new column.
+        std::wstring restored;
+    };
+    const std::wstring untouched = L"0:0 1:0 2:0 3:0 4:0";
+    const std::pair<Change, Outcome> cases[] = {
+        {{"insert before a hidden column", {3}, true, 1},
+         {UG_SUCCESS, {0, 1, 2, 3, 5}, {4}, L"0:0 - 1:0 2:0 3:0 4:0"}},
+        {{"delete before a hidden column", {3}, false, 1}, {UG_SUCCESS, {0, 1, 3}, {2}, L"0:0 2:0 3:0 4:0"}},
+        {{"insert after a hidden column", {1}, true, 3},
+         {UG_SUCCESS, {0, 2, 3, 4, 5}, {1}, L"0:0 1:0 2:0 - 3:0 4:0"}},
+        {{"delete after a hidden column", {1}, false, 2}, {UG_SUCCESS, {0, 2, 3}, {1}, L"0:0 1:0 3:0 4:0"}},
+        {{"two hidden keep the order of hiding", {3, 1}, true, 2},
+         {UG_SUCCESS, {0, 2, 3, 5}, {4, 1}, L"0:0 1:0 - 2:0 3:0 4:0"}},
+        {{"append past a hidden last column", {4}, true, 5},
+         {UG_SUCCESS, {0, 1, 2, 3, 5}, {4}, L"0:0 1:0 2:0 3:0 4:0 -"}},
+        {{"delete a hidden column", {3}, false, 3}, {UG_ERROR, {0, 1, 2, 4}, {3}, untouched}},
+        {{"insert at a hidden column's number", {3}, true, 3}, {UG_ERROR, {0, 1, 2, 4}, {3}, untouched}},
+    };
+    for (const auto& [change, want] : cases)
+    {
+        const char* what = change.what;
+        Excel g;
+        Build(g);
+        for (int col : change.hide)
+            g.HideCol(col);
+        EXPECT_EQ(want.result, change.insert ? g.InsertCol(change.col) : g.DeleteCol(change.col)) << what;
+        EXPECT_EQ(want.shown, Shown(g)) << what;
+        EXPECT_EQ(want.hidden, HiddenPass(g)) << what;
+        // Each comes back at the position of its number, so from the lowest number up.
+        Cols hidden = HiddenPass(g);
+        std::sort(hidden.begin(), hidden.end());
+        for (int col : hidden)
+            g.UnHideCol(col, -1);
+        Cols all(want.shown.size() + want.hidden.size());
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(all, Shown(g)) << what << ": every data column once, in order";
+        std::wstring texts;
+        for (int col = 0; col < g.GetNumberCols(); ++col)
+        {
+            LPCTSTR text = g.QuickGetText(col, 0);
+            texts += (col ? L" " : L"") + std::wstring(text && *text ? text : L"-");
+        }
+        EXPECT_EQ(want.restored, texts) << what;
     }
 }
 
@@ -601,6 +698,87 @@ TEST_F(ExcelFixture, ShiftExtendsFromTheHeadingAndDraggingMovesColumns)
     EXPECT_EQ((std::vector<int>{1, 2, 0, 3, 4}), Shown());
     EXPECT_EQ(blocks, grid.m_GI->m_multiSelect.GetNumberBlocks()) << "the press started no selection";
     EXPECT_STREQ(_T("0:3"), grid.QuickGetText(0, 3)) << "column 0 keeps its cells where it went";
+}
+
+// Sizing with a tracking line, for columns on the top heading and rows on the side heading: while the
+// button is held the size follows the pointer and a line shows at the new edge, the one before taken
+// off, over a grid that keeps its picture; at the release the grid is drawn once in its new layout.
+TEST_F(ExcelFixture, TrackingLineSizingShowsTheLineAndRedrawsOnRelease)
+{
+    grid.SetUserSizingMode(UG_USERSIZING_TRACK);
+    for (const bool cols : {true, false})
+    {
+        const char* what = cols ? "column 1" : "row 3";
+        RECT cell;
+        grid.CUGCtrl::GetCellRect(1, 3, &cell);
+        const int edge = cols ? cell.right : cell.bottom;
+        auto size = [&] { return cols ? grid.GetColWidth(1) : grid.GetRowHeight(3); };
+        const int start = size();
+        CWnd* heading = cols ? static_cast<CWnd*>(grid.m_CUGTopHdg) : grid.m_CUGSideHdg;
+        auto onHeading = [&](int along)
+        {
+            CPoint p = cols ? CPoint(along, grid.GetTH_Height() / 2) : CPoint(grid.GetSH_Width() / 2, along);
+            heading->ClientToScreen(&p);
+            return p;
+        };
+        MouseMove(onHeading(edge - 1));
+        MouseDown(onHeading(edge - 1));
+        const int moves[] = {edge + 15, edge + 30};
+        std::map<int, std::vector<COLORREF>> before;
+        for (int m : moves)
+            before[m] = GridLine(cols, m);
+        for (int m : moves)
+        {
+            MouseMove(onHeading(m - 1));
+            EXPECT_EQ(start + m - edge, size()) << what << ": the size is set at each move";
+            EXPECT_TRUE(ShowsTrackingLine(before[m], GridLine(cols, m))) << what << ": the line at " << m;
+        }
+        EXPECT_EQ(before[moves[0]], GridLine(cols, moves[0])) << what << ": the first line is taken off";
+        // A picture of the screen as it is: a picture of the window would redraw it first.
+        if (cols)
+            kqtest::CaptureScreen(kqtest::PictureFolder() + L"excel_tracking_line.png");
+        MouseUp(onHeading(moves[1] - 1));
+        EXPECT_EQ(start + 30, size()) << what;
+        // The grid now shows the new layout: the cell's border lies on its new edge.
+        grid.CUGCtrl::GetCellRect(1, 3, &cell);
+        const CPoint border = cols ? CPoint(cell.right - 1, (cell.top + cell.bottom) / 2)
+                                   : CPoint((cell.left + cell.right) / 2, cell.bottom - 1);
+        EXPECT_EQ(moves[1], (cols ? cell.right : cell.bottom)) << what;
+        EXPECT_TRUE(PumpUntil([&] { return PixelAt(grid.m_CUGGrid, border.x, border.y) == 0xA19D9D; }))
+            << what << ": drawn in the new layout";
+    }
+}
+
+// A column dragged onto the first column: the tracking bar shows at its left edge after every move and
+// goes with the next target.
+TEST_F(ExcelFixture, ColumnDragBarShowsAtTheFirstColumnOnEveryMove)
+{
+    grid.EnableColSwapping(TRUE);
+    auto onHeading = [&](int x)
+    {
+        CPoint p(x, grid.GetTH_Height() / 2);
+        grid.m_CUGTopHdg->ClientToScreen(&p);
+        return p;
+    };
+    RECT second, fourth;
+    grid.CUGCtrl::GetCellRect(2, 0, &second);
+    grid.CUGCtrl::GetCellRect(3, 0, &fourth);
+    const CPoint from = onHeading((second.left + second.right) / 2);
+    MouseMove(from);
+    MouseDown(from);
+    const std::vector<COLORREF> firstEdge = GridLine(true, 0), fourthEdge = GridLine(true, fourth.left);
+    for (int x : {4, 9, 6, 12})
+    {
+        MouseMove(onHeading(x));
+        EXPECT_TRUE(ShowsTrackingLine(firstEdge, GridLine(true, 0))) << "pointer at " << x;
+    }
+    kqtest::CaptureScreen(kqtest::PictureFolder() + L"excel_swap_bar_first.png");
+    MouseMove(onHeading(fourth.left + 5));
+    EXPECT_EQ(firstEdge, GridLine(true, 0)) << "the bar left the first column";
+    EXPECT_TRUE(ShowsTrackingLine(fourthEdge, GridLine(true, fourth.left)));
+    MouseMove(onHeading(4));
+    MouseUp(onHeading(4));
+    EXPECT_EQ((std::vector<int>{2, 0, 1, 3, 4}), Shown());
 }
 
 TEST_F(ExcelFixture, FocusFrameIsWhiteInsideAndAroundTheCell)
