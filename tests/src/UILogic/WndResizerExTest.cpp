@@ -473,11 +473,15 @@ TEST(CWndResizerEx, SplittersAreDraggedWithTheMouseWithinThePanesMinimums)
     EXPECT_EQ(255, kqtest::RectInParent(::GetDlgItem(window, 43)).top);
     kqtest::CaptureWindow(window, kqtest::PictureFolder() + L"WndResizerExSplit.png");
 
-    // A fixed splitter cannot be grabbed.
+    // A fixed splitter cannot be grabbed. A drag of the other bar follows (its pane lies right of
+    // x 350 whether the first bar moved or not): once that bar has left 245, the first drag was
+    // handled too.
     ASSERT_TRUE(resizer.SetIsSplitterFixed(L"main", TRUE));
     const CRect before = kqtest::RectInParent(::GetDlgItem(window, 41));
     kqtest::DragLeftButton(screen(before.right + 5, 200), screen(300, 200), 8);
-    kqtest::PumpPending();
+    kqtest::DragLeftButton(screen(350, 250), screen(350, 200), 8);
+    EXPECT_TRUE(kqtest::PumpUntil(
+        [&] { return kqtest::RectInParent(::GetDlgItem(window, 42)).bottom != 245; }, 3000));
     EXPECT_EQ(before, kqtest::RectInParent(::GetDlgItem(window, 41)));
 
     window.SetClient(600, 420);
