@@ -59,6 +59,13 @@ BEGIN_MESSAGE_MAP(Window, CWnd)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
+/// Buttons 40 by 20 in a row from (10, 10), 50 pixels apart, one for each identifier.
+void ControlRow(CWnd& window, UINT first, UINT last)
+{
+    for (UINT id = first; id <= last; ++id)
+        kqtest::MakeControl(window, id, CRect(10 + 50 * (id - first), 10, 50 + 50 * (id - first), 30));
+}
+
 /// A dump as gtest prints it in a failure.
 std::wstring Text(const CString& s)
 {
@@ -197,8 +204,7 @@ TEST(CWndResizerEx, PanelsFromControlListsAndFlowSettings)
 {
     Window window;
     window.SetClient(400, 300);
-    for (UINT id = 21; id <= 23; ++id)
-        kqtest::MakeControl(window, id, CRect(10 + 50 * (id - 21), 10, 50 + 50 * (id - 21), 30));
+    ControlRow(window, 21, 23);
     R resizer;
     ASSERT_TRUE(resizer.Hook(&window));
     EXPECT_TRUE(resizer.SetAnchor(22u, 3)); // 22 has a panel now
@@ -355,8 +361,7 @@ TEST(CWndResizerEx, PanelsFromControlListsWithoutANameTakeTheirControls)
 {
     Window window;
     window.SetClient(400, 300);
-    for (UINT id = 71; id <= 74; ++id)
-        kqtest::MakeControl(window, id, CRect(10 + 50 * (id - 71), 10, 50 + 50 * (id - 71), 30));
+    ControlRow(window, 71, 74);
     R resizer;
     ASSERT_TRUE(resizer.Hook(&window));
     struct Case
