@@ -253,6 +253,7 @@ public:
     BOOL Unhook();
 
     BOOL SetAnchor(LPCTSTR panelName, UINT anchor);
+    /// A control joined into a split container is its pane, whose anchors are refused: FALSE.
     BOOL SetAnchor(UINT panelID, UINT anchor);
     BOOL GetAnchor(LPCTSTR panelName, UINT& anchor);
     BOOL GetAnchor(UINT panelID, UINT& anchor);
@@ -282,6 +283,8 @@ public:
     BOOL GetMinimumSize(UINT panelID, CSize& size);
     BOOL GetMaximumSize(LPCTSTR panelName, CSize& size);
     BOOL GetMaximumSize(UINT panelID, CSize& size);
+    /// FALSE, with the tree unchanged, when a pane is the root or already a pane of a container
+    /// (a joined control is its pane). A pane given by identifier gets its control panel first.
     BOOL CreateSplitContainer(LPCTSTR splitContainerName, LPCTSTR panelNameA, LPCTSTR panelNameB);
     BOOL CreateSplitContainer(LPCTSTR splitContainerName, LPCTSTR panelNameA, UINT panelIDB);
     BOOL CreateSplitContainer(LPCTSTR splitContainerName, UINT panelIDA, UINT panelIDB);
@@ -332,7 +335,9 @@ private:
     void GetUIPanels(CPanel* pRoot, CList<CUIPanel*, CUIPanel*>* pList, BOOL bOle);
     void GetVisualPanels(CPanel* pRoot, CList<CVisualPanel*, CVisualPanel*>* pList);
     CUIPanel* CreateUIPanel(UINT uID);
-    CUIPanel* GetUIPanel(UINT uID);
+    /// The panel named after the control, whatever its kind (a joined control's is its split pane),
+    /// or a new control panel under the root; null when the control does not exist.
+    CPanel* GetUIPanel(UINT uID);
     CString IdToName(UINT uID);
     void ResizeUI(CPanel* pRoot);
     void GetTrueClientRect(CWnd* pWnd, CRect* prc);
@@ -347,6 +352,7 @@ private:
     CSplitContainer* FindSplitContainer(LPCTSTR name);
     CFlowLayoutPanel* FindFlowPanel(LPCTSTR name);
     CGripperPanel* FindGrip();
+    template <class Panel> Panel* MakeNamedPanel(LPCTSTR panelName, const CRect* prcPanel);
     template <class Panel> BOOL AddNamedPanel(LPCTSTR panelName, const CRect* prcPanel);
     template <class Panel>
     BOOL AddNamedPanel(LPCTSTR panelName, const CUIntArray* parrID, BOOL bSetAsChildren);

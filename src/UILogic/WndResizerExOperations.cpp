@@ -44,9 +44,10 @@ CWndResizerEx::CUIPanel* CWndResizerEx::CreateUIPanel(UINT uID)
     return panel;
 }
 
-CWndResizerEx::CUIPanel* CWndResizerEx::GetUIPanel(UINT uID)
+CWndResizerEx::CPanel* CWndResizerEx::GetUIPanel(UINT uID)
 {
-    if (auto* found = dynamic_cast<CUIPanel*>(FindPanelByName(IdToName(uID))))
+    // A joined control is found as its pane, which took over the control panel's name.
+    if (CPanel* found = FindPanelByName(IdToName(uID)))
         return found;
     CUIPanel* panel = CreateUIPanel(uID);
     if (panel != nullptr)
@@ -74,7 +75,8 @@ BOOL CWndResizerEx::SetAnchor(LPCTSTR panelName, UINT anchor)
 
 BOOL CWndResizerEx::SetAnchor(UINT panelID, UINT anchor)
 {
-    return WithPanel(GetUIPanel(panelID), [&](CUIPanel& panel) { panel.SetAnchor(anchor); });
+    CPanel* panel = GetUIPanel(panelID);
+    return panel != nullptr && panel->SetAnchor(anchor);
 }
 
 BOOL CWndResizerEx::GetAnchor(LPCTSTR panelName, UINT& anchor)
@@ -94,7 +96,7 @@ BOOL CWndResizerEx::SetDock(LPCTSTR panelName, UINT uDock)
 
 BOOL CWndResizerEx::SetDock(UINT panelID, UINT uDock)
 {
-    return WithPanel(GetUIPanel(panelID), [&](CUIPanel& panel) { panel.Dock = uDock; });
+    return WithPanel(GetUIPanel(panelID), [&](CPanel& panel) { panel.Dock = uDock; });
 }
 
 BOOL CWndResizerEx::GetDock(LPCTSTR panelName, UINT& uDock)
@@ -209,7 +211,7 @@ BOOL CWndResizerEx::SetMinimumSize(LPCTSTR panelName, CSize& size)
 
 BOOL CWndResizerEx::SetMinimumSize(UINT panelID, CSize& size)
 {
-    CUIPanel* panel = GetUIPanel(panelID);
+    CPanel* panel = GetUIPanel(panelID);
     return panel != nullptr && panel->SetMinSize(size);
 }
 
@@ -287,7 +289,9 @@ CWndResizerEx::CSplitContainer* CWndResizerEx::CreateSplitContainerImpl(CPanel* 
 
 BOOL CWndResizerEx::AddSplitContainer(LPCTSTR splitContainerName, CPanel* pPanelA, CPanel* pPanelB)
 {
-    if (pPanelA == nullptr || pPanelB == nullptr || pPanelA == pPanelB)
+    // The root cannot leave the place that the new container would be added to.
+    if (pPanelA == nullptr || pPanelB == nullptr || pPanelA == pPanelB || pPanelA == &m_pRootPanel ||
+        pPanelB == &m_pRootPanel)
         return FALSE;
     CSplitContainer* container = CreateSplitContainerImpl(pPanelA, pPanelB);
     if (container == nullptr)
@@ -302,7 +306,8 @@ template <class KeyA, class KeyB> BOOL CWndResizerEx::SplitByKeys(LPCTSTR splitC
         return FALSE;
     // The second panel is looked up (and a control's panel made) only once the first is there.
     CPanel* first = PanelOf(a);
-    return first != nullptr && AddSplitContainer(splitContainerName, first, PanelOf(b));
+    return first != nullptr && first != &m_pRootPanel &&
+           AddSplitContainer(splitContainerName, first, PanelOf(b));
 }
 
 BOOL CWndResizerEx::CreateSplitContainer(LPCTSTR splitContainerName, LPCTSTR panelNameA, LPCTSTR panelNameB)
@@ -347,23 +352,28 @@ BOOL CWndResizerEx::CreatePanel(UINT uID)
 {
     if (FindPanelByName(IdToName(uID)) != nullptr)
         return FALSE;
-    CUIPanel* panel = GetUIPanel(uID);
+    CUIPanel* panel = CreateUIPanel(uID);
     if (panel == nullptr)
         return FALSE;
     panel->m_bOle = TRUE;
-    return TRUE;
+    return m_pRootPanel.AddChild(panel);
+}
+
+template <class Panel> Panel* CWndResizerEx::MakeNamedPanel(LPCTSTR panelName, const CRect* prcPanel)
+{
+    if (prcPanel == nullptr || FindPanelByName(panelName) != nullptr || m_pHookedWnd == nullptr)
+        return nullptr;
+    auto* panel = new Panel(prcPanel);
+    panel->Name = panelName;
+    if (m_pRootPanel.AddChild(panel))
+        return panel;
+    delete panel;
+    return nullptr;
 }
 
 template <class Panel> BOOL CWndResizerEx::AddNamedPanel(LPCTSTR panelName, const CRect* prcPanel)
 {
-    if (prcPanel == nullptr || FindPanelByName(panelName) != nullptr || m_pHookedWnd == nullptr)
-        return FALSE;
-    auto* panel = new Panel(prcPanel);
-    panel->Name = panelName;
-    if (m_pRootPanel.AddChild(panel))
-        return TRUE;
-    delete panel;
-    return FALSE;
+    return MakeNamedPanel<Panel>(panelName, prcPanel) != nullptr;
 }
 
 template <class Panel>
@@ -383,11 +393,12 @@ BOOL CWndResizerEx::AddNamedPanel(LPCTSTR panelName, const CUIntArray* parrID, B
         else
             area.UnionRect(&area, &rc);
     }
-    if (!AddNamedPanel<Panel>(panelName, &area))
+    // The controls move into the panel just made: its name may find nothing (an empty one) or another panel.
+    Panel* panel = MakeNamedPanel<Panel>(panelName, &area);
+    if (panel == nullptr)
         return FALSE;
     if (!bSetAsChildren)
         return TRUE;
-    CPanel* panel = FindPanelByName(panelName);
     for (INT_PTR i = 0; i < parrID->GetSize(); ++i)
     {
         const UINT id = parrID->GetAt(i);

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -273,10 +276,51 @@ TEST_F(PaneTest, FixedControlsAlignInTheirCells)
     EXPECT_TRUE(spacer.resizeTo(rc));
 }
 
-/// Builds a random tree of depth up to `depth` below pane; every item gets a real control.
-void Grow(std::mt19937& random, Mgr& mgr, Mgr::CPane& pane, CWnd& host, UINT& id, int depth)
+/// The rectangle that each node of a tree was handed by the last layout.
+using Cells = std::map<const Mgr::CPaneBase*, CRect>;
+
+/// A control (or spacer) that notes the cell it is handed.
+struct CellItem : Mgr::CPaneItem
 {
-    std::uniform_int_distribution<int> count(0, 5), kind(0, 9), size(0, 120), percent(0, 100);
+    Cells& cells;
+    CellItem(Cells& c, CWnd* control, Mgr* mgr, UINT mode, int sizeX, int sizeY, int minX, int minY)
+        : CPaneItem(control, mgr, mode, sizeX, sizeY, minX, minY), cells(c)
+    {
+    }
+    bool resizeTo(CRect& rc) override
+    {
+        cells[this] = rc;
+        return CPaneItem::resizeTo(rc);
+    }
+    HWND Control() const { return m_hwndCtrl; }
+};
+
+/// A pane that notes the cell it is handed and shows its set-up to the checks.
+struct CellPane : Mgr::CPane
+{
+    Cells& cells;
+    CellPane(Cells& c, Mgr* mgr, Mgr::layOrientation orientation, int gap, int margin)
+        : CPane(mgr, orientation, gap, margin), cells(c)
+    {
+    }
+    bool resizeTo(CRect& rc) override
+    {
+        cells[this] = rc;
+        return CPane::resizeTo(rc);
+    }
+    std::vector<Mgr::CPaneBase*> Children() const
+    {
+        return std::vector<Mgr::CPaneBase*>(m_Children.GetData(),
+                                            m_Children.GetData() + m_Children.GetSize());
+    }
+    int Gap() const { return m_sizeGap; }
+    int Margin() const { return m_sizeMargin; }
+};
+
+/// Builds a random tree of depth up to `depth` below pane; every item but the spacers gets a real control.
+void Grow(std::mt19937& random, Mgr& mgr, CellPane& pane, CWnd& host, UINT& id, int depth)
+{
+    std::uniform_int_distribution<int> count(0, 5), kind(0, 9), size(0, 120), percent(0, 100), bits(0, 63);
     const int n = count(random);
     for (int i = 0; i < n; ++i)
     {
@@ -284,54 +328,223 @@ void Grow(std::mt19937& random, Mgr& mgr, Mgr::CPane& pane, CWnd& host, UINT& id
         const bool horz = pane.getOrientation() == Mgr::HORIZONTAL;
         if (k < 2 && depth > 0)
         {
-            auto* sub = new Mgr::CPane(&mgr, horz ? Mgr::VERTICAL : Mgr::HORIZONTAL, size(random) % 8,
-                                       size(random) % 8);
+            auto* sub = new CellPane(pane.cells, &mgr, horz ? Mgr::VERTICAL : Mgr::HORIZONTAL,
+                                     size(random) % 8, size(random) % 8);
             Grow(random, mgr, *sub, host, id, depth - 1);
             const UINT modes[] = {0, horz ? Mgr::LAY_FIXED_HORZ : Mgr::LAY_FIXED_VERT,
                                   horz ? Mgr::LAY_PERCENT_HORZ : Mgr::LAY_PERCENT_VERT};
             pane.addPane(sub, modes[k % 3], size(random));
         }
-        else if (k < 3)
-            pane.addGrowing();
+        else if (k < 3) // a growing spacer: greedy along the pane, nothing across it
+            pane.addPane(new CellItem(pane.cells, Mgr::paneNull, &mgr,
+                                      horz ? Mgr::LAY_FIXED_VERT : Mgr::LAY_FIXED_HORZ, 0, 0, 0, 0));
         else
         {
-            kqtest::MakeControl(host, ++id, CRect(0, 0, 1 + size(random), 1 + size(random)));
+            HWND control = kqtest::MakeControl(host, ++id, CRect(0, 0, 1 + size(random), 1 + size(random)));
             const UINT modes[] = {0,
                                   Mgr::LAY_FIXED_HORZ,
                                   Mgr::LAY_PERCENT_HORZ,
                                   Mgr::LAY_FIXED_VERT,
                                   Mgr::LAY_PERCENT_VERT | Mgr::LAY_FIXED_HORZ,
                                   Mgr::LAY_PERCENT_HORZ | Mgr::LAY_PERCENT_VERT};
-            const UINT align = static_cast<UINT>(kind(random)) << 4;
-            pane.addItem(id, modes[k % 6] | align, percent(random), percent(random), size(random) - 1,
-                         size(random) - 1);
+            const UINT align = static_cast<UINT>(bits(random)) << 4; // alignment and fill bits
+            pane.addPane(new CellItem(pane.cells, CWnd::FromHandle(control), &mgr, modes[k % 6] | align,
+                                      percent(random), percent(random), size(random) - 1, size(random) - 1));
         }
     }
 }
 
-TEST_F(PaneTest, RandomTreesAtRandomSizesAlwaysFinishAndFreeTheirNodes)
+/// Checks the rules of the pane layout on a tree just laid out, from the cells its nodes were
+/// handed and the sizes its controls had before. Reports the first few breaks and counts them all.
+class CellCheck
+{
+public:
+    CellCheck(const Cells& cells, std::map<HWND, CSize> sizesBefore)
+        : m_cells(cells), m_before(std::move(sizesBefore))
+    {
+    }
+    void Walk(CellPane& pane, const std::string& where)
+    {
+        const auto cell = m_cells.find(&pane);
+        if (!Expect(cell != m_cells.end(), where, "every node is handed a cell"))
+            return;
+        Pane(pane, cell->second, where);
+        int i = 0;
+        for (Mgr::CPaneBase* child : pane.Children())
+        {
+            const std::string at = where + "/" + std::to_string(i++);
+            if (auto* sub = dynamic_cast<CellPane*>(child))
+                Walk(*sub, at);
+            else if (auto* item = dynamic_cast<CellItem*>(child); item != nullptr && m_cells.count(item) != 0)
+                Control(*item, m_cells.at(item), at);
+        }
+    }
+    int failures = 0;
+
+private:
+    /// One axis of a rectangle.
+    struct Axis
+    {
+        bool horz;
+        int Lo(const CRect& rc) const { return static_cast<int>(horz ? rc.left : rc.top); }
+        int Hi(const CRect& rc) const { return static_cast<int>(horz ? rc.right : rc.bottom); }
+        UINT Fixed() const { return horz ? Mgr::LAY_FIXED_HORZ : Mgr::LAY_FIXED_VERT; }
+        UINT Percent() const { return horz ? Mgr::LAY_PERCENT_HORZ : Mgr::LAY_PERCENT_VERT; }
+        int Preferred(Mgr::CPaneBase& node, int offered) const
+        {
+            return horz ? node.getConstrainHorz(offered) : node.getConstrainVert(offered);
+        }
+        int Min(Mgr::CPaneBase& node) const
+        {
+            return horz ? node.getMinConstrainHorz() : node.getMinConstrainVert();
+        }
+        int Max(Mgr::CPaneBase& node) const
+        {
+            return horz ? node.getMaxConstrainHorz() : node.getMaxConstrainVert();
+        }
+    };
+
+    bool Expect(bool holds, const std::string& where, const char* rule)
+    {
+        if (!holds && ++failures <= 10)
+            ADD_FAILURE() << where << ": " << rule;
+        return holds;
+    }
+    static bool Within(int size, int minimum, int maximum)
+    {
+        return size >= minimum && (maximum == -1 || size <= maximum);
+    }
+
+    /// The children's cells follow each other along the pane, a gap apart, inside its margins
+    /// across it; fixed children get their size, the others at least their minimum; where no limit
+    /// intervenes, percent children get their share of what the fixed ones left and the greedy
+    /// ones share the rest, filling the pane.
+    void Pane(CellPane& pane, const CRect& rc, const std::string& where)
+    {
+        const Axis along{pane.getOrientation() == Mgr::HORIZONTAL}, across{!along.horz};
+        const std::vector<Mgr::CPaneBase*> children = pane.Children();
+        const int g = pane.Gap(), m = pane.Margin(), n = static_cast<int>(children.size());
+        int pos = along.Lo(rc) + m, fixedSum = 0;
+        std::vector<int> sizes;
+        for (Mgr::CPaneBase* child : children)
+        {
+            const auto found = m_cells.find(child);
+            if (!Expect(found != m_cells.end(), where, "every child is handed a cell"))
+                return;
+            const CRect& cell = found->second;
+            Expect(across.Lo(cell) == across.Lo(rc) + m && across.Hi(cell) == across.Hi(rc) - m, where,
+                   "a cell spans the pane across, less the margins");
+            Expect(along.Lo(cell) == pos, where, "cells follow each other in order, a gap apart");
+            const int size = along.Hi(cell) - along.Lo(cell);
+            if (child->modeResize() & along.Fixed())
+            {
+                Expect(size == along.Preferred(*child, 0), where, "a fixed child gets its size");
+                fixedSum += size;
+            }
+            else
+                Expect(size >= along.Min(*child), where, "a child gets at least its minimum");
+            sizes.push_back(size);
+            pos = along.Hi(cell) + g;
+        }
+        if (n == 0)
+            return;
+        const int base = std::max(along.Hi(rc) - along.Lo(rc) - (n - 1) * g - 2 * m - fixedSum, 0);
+        int rest = base;
+        std::vector<size_t> percent, greedy;
+        for (size_t i = 0; i < children.size(); ++i)
+        {
+            const UINT mode = children[i]->modeResize();
+            if (!(mode & along.Fixed()))
+                (mode & along.Percent() ? percent : greedy).push_back(i);
+        }
+        for (size_t i : percent)
+            if (!Within(along.Preferred(*children[i], base), along.Min(*children[i]),
+                        along.Max(*children[i])))
+                return; // a correction follows: no exact claim
+        for (size_t i : percent)
+        {
+            const int want = along.Preferred(*children[i], base);
+            Expect(sizes[i] == want, where, "a percent child gets its share of what the fixed ones left");
+            rest -= want;
+        }
+        if (greedy.empty() || rest < 0)
+            return;
+        for (size_t served = 0; served < greedy.size(); ++served)
+        {
+            Mgr::CPaneBase& child = *children[greedy[served]];
+            const int share = rest / static_cast<int>(greedy.size() - served);
+            if (!Within(share, along.Min(child), along.Max(child)))
+                return;
+            rest -= share;
+        }
+        Expect(pos - g == along.Hi(rc) - m, where, "the greedy children fill the pane");
+    }
+
+    /// A control fills its cell, except along a fixed direction without the fill bit, where it keeps
+    /// its size at the start, the middle or the end of its cell as its alignment bits say.
+    void Control(CellItem& item, const CRect& cell, const std::string& where)
+    {
+        HWND control = item.Control();
+        if (control == nullptr || cell.Width() < 0 || cell.Height() < 0)
+            return; // a spacer moves nothing; a window cannot take a negative size
+        const CRect now = kqtest::RectInParent(control);
+        const CSize own = m_before.at(control);
+        const UINT mode = item.modeResize();
+        for (const Axis axis : {Axis{true}, Axis{false}})
+        {
+            const UINT fill = axis.horz ? Mgr::LAY_FILL_HORZ : Mgr::LAY_FILL_VERT;
+            const UINT nearBit = axis.horz ? Mgr::LAY_ALIGN_LEFT : Mgr::LAY_ALIGN_TOP;
+            const UINT farBit = axis.horz ? Mgr::LAY_ALIGN_RIGHT : Mgr::LAY_ALIGN_BOTTOM;
+            const int lo = axis.Lo(cell), hi = axis.Hi(cell), length = axis.horz ? own.cx : own.cy;
+            if (!(mode & axis.Fixed()) || (mode & fill))
+            {
+                Expect(axis.Lo(now) == lo && axis.Hi(now) == hi, where, "the control fills its cell");
+                continue;
+            }
+            const int start = (mode & farBit) == 0 ? lo
+                              : (mode & nearBit)   ? lo + (hi - lo - length) / 2
+                                                   : hi - length;
+            Expect(axis.Lo(now) == start && axis.Hi(now) == start + length, where,
+                   "a fixed control keeps its size where its alignment puts it");
+        }
+    }
+
+    const Cells& m_cells;
+    std::map<HWND, CSize> m_before;
+};
+
+TEST_F(PaneTest, RandomTreesKeepTheLayoutRulesAtEverySizeAndFreeTheirNodes)
 {
     const size_t live = CKQMemoryManager::Instance()->GetLiveCount();
     std::mt19937 random(20261229);
     std::uniform_int_distribution<int> extent(0, 900);
+    int failures = 0;
     for (int round = 0; round < 40; ++round)
     {
         UINT id = 1000;
-        auto root = std::make_unique<Mgr::CPane>(&mgr, round % 2 ? Mgr::VERTICAL : Mgr::HORIZONTAL, round % 7,
-                                                 round % 5);
+        Cells cells;
+        auto root = std::make_unique<CellPane>(cells, &mgr, round % 2 ? Mgr::VERTICAL : Mgr::HORIZONTAL,
+                                               round % 7, round % 5);
         Grow(random, mgr, *root, host, id, 3);
         for (int trial = 0; trial < 10; ++trial)
         {
+            std::map<HWND, CSize> sizes;
+            for (UINT child = 1001; child <= id; ++child)
+                sizes[::GetDlgItem(host, child)] = kqtest::RectInParent(::GetDlgItem(host, child)).Size();
+            cells.clear();
             const int w = trial == 0 ? 0 : extent(random), h = trial == 1 ? 0 : extent(random);
             CRect rc(0, 0, w, h);
-            EXPECT_TRUE(root->resizeTo(rc));
-            const int minimum = root->getMinConstrainHorz();
-            EXPECT_GE(minimum, 0);
+            root->resizeTo(rc);
+            CellCheck check(cells, std::move(sizes));
+            check.Walk(*root, "round " + std::to_string(round) + " trial " + std::to_string(trial) + " root");
+            failures += check.failures;
+            EXPECT_GE(root->getMinConstrainHorz(), 0);
         }
         root.reset();
         for (UINT child = 1001; child <= id; ++child)
             ::DestroyWindow(::GetDlgItem(host, child));
     }
+    EXPECT_EQ(0, failures);
     EXPECT_EQ(live, CKQMemoryManager::Instance()->GetLiveCount()) << "every node was registered and freed";
 }
 

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -291,7 +295,8 @@ TEST(CWndResizerExPanel, SplitterPositionAndTinyContainers)
 /// A random tree of plain, flow and split panels with random anchors, docks and limits.
 void Grow(std::mt19937& random, R::CPanel& parent, int depth)
 {
-    std::uniform_int_distribution<int> count(0, 4), kind(0, 9), coord(-20, 300), anchor(0, 255), dock(0, 7);
+    std::uniform_int_distribution<int> count(0, 4), kind(0, 9), coord(-20, 300), anchor(0, 255), dock(0, 7),
+        small(0, 40);
     for (int n = count(random); n > 0; --n)
     {
         CRect rc(coord(random), coord(random), coord(random), coord(random));
@@ -299,30 +304,266 @@ void Grow(std::mt19937& random, R::CPanel& parent, int depth)
         const int k = kind(random);
         R::CPanel* child = nullptr;
         if (k == 0)
-            child = new R::CFlowLayoutPanel(&rc);
+        {
+            auto* flow = new R::CFlowLayoutPanel(&rc);
+            flow->SetFlowDirection(small(random) % 2 ? R::FLOW_LEFT_TO_RIGHT : R::FLOW_TOP_TO_BOTTOM);
+            flow->SetItemSpacingX(small(random) / 4);
+            flow->SetItemSpacingY(small(random) / 4);
+            child = flow;
+        }
         else if (k == 1)
         {
-            const CRect a(rc.left, rc.top, rc.left + 40, rc.bottom + 1),
-                b(rc.left + 45, rc.top, rc.left + 90, rc.bottom + 1);
-            child = new R::CSplitContainer(new R::CSplitPanel(new R::CPanel(&a)),
-                                           new R::CSplitPanel(new R::CPanel(&b)), 1 + k % 2);
+            // Two panels 40 long with a gap of 5, side by side or stacked, each with its own minimum.
+            const bool side = small(random) % 2 == 0;
+            const CRect a = side ? CRect(rc.left, rc.top, rc.left + 40, rc.bottom + 1)
+                                 : CRect(rc.left, rc.top, rc.right + 1, rc.top + 40);
+            const CRect b = side ? CRect(rc.left + 45, rc.top, rc.left + 90, rc.bottom + 1)
+                                 : CRect(rc.left, rc.top + 45, rc.right + 1, rc.top + 90);
+            auto* pa = new R::CPanel(&a);
+            auto* pb = new R::CPanel(&b);
+            CSize minA(small(random), small(random)), minB(small(random), small(random));
+            pa->SetMinSize(minA);
+            pb->SetMinSize(minB);
+            auto* split =
+                new R::CSplitContainer(new R::CSplitPanel(pa), new R::CSplitPanel(pb), side ? 1 : 2);
+            split->SetFixedPanel(static_cast<short>(small(random) % 3));
+            child = split;
         }
         else
             child = new R::CPanel(&rc);
-        child->SetAnchor(static_cast<UINT>(anchor(random)));
+        // Half the panels stretch with their parents, so that the inner ones feel the window's size.
+        const UINT bits = static_cast<UINT>(anchor(random));
+        const UINT priorities = R::ANCHOR_PRIORITY_RIGHT | R::ANCHOR_PRIORITY_BOTTOM;
+        child->SetAnchor(small(random) % 2 ? (bits & priorities) | R::ANCHOR_ALL : bits);
         child->Dock = k == 9 ? static_cast<UINT>(dock(random)) : 0;
-        CSize minimum(coord(random) / 4, coord(random) / 4);
+        // A split container's own minimum is small, so that its panes are squeezed too.
+        const int scale = k == 1 ? 20 : 4;
+        CSize minimum(coord(random) / scale, coord(random) / scale);
         child->SetMinSize(minimum);
         parent.AddChild(child);
-        if (depth > 0 && k > 1)
+        if (depth > 0 && k != 1)
             Grow(random, *child, depth - 1);
     }
 }
 
-TEST(CWndResizerExPanel, RandomPanelTreesAtRandomSizesAlwaysFinish)
+/// Checks the rules of the panel layout on a tree that has just been laid out, against the
+/// rectangles that its panels had before. Reports the first few breaks and counts them all.
+class RuleCheck
+{
+public:
+    explicit RuleCheck(R::CPanel& root) { Remember(root); }
+    /// Walks the whole tree, each panel's children by the rule of its kind.
+    void Walk(R::CPanel& panel, const std::string& where)
+    {
+        if (auto* flow = dynamic_cast<R::CFlowLayoutPanel*>(&panel))
+            Flow(*flow, where);
+        else if (auto* split = dynamic_cast<R::CSplitContainer*>(&panel))
+            Split(*split, where);
+        else
+            Plain(panel, where);
+        int i = 0;
+        for (POSITION pos = panel.Children.GetHeadPosition(); pos != nullptr; ++i)
+            Walk(*panel.Children.GetNext(pos), where + "/" + std::to_string(i));
+    }
+    int failures = 0;
+
+private:
+    /// A stretch along one axis.
+    struct Span
+    {
+        int lo, hi;
+        int extent() const { return hi - lo; }
+    };
+    void Remember(R::CPanel& panel)
+    {
+        m_before[&panel] = panel;
+        for (R::CPanel* child : ChildrenOf(panel))
+            Remember(*child);
+    }
+    void Expect(bool holds, const std::string& where, const char* rule)
+    {
+        if (holds)
+            return;
+        if (++failures <= 10)
+            ADD_FAILURE() << where << ": " << rule;
+    }
+    static std::vector<R::CPanel*> ChildrenOf(R::CPanel& panel)
+    {
+        std::vector<R::CPanel*> children;
+        for (POSITION pos = panel.Children.GetHeadPosition(); pos != nullptr;)
+            children.push_back(panel.Children.GetNext(pos));
+        return children;
+    }
+    static bool Overlap(const CRect& a, const CRect& b)
+    {
+        CRect common;
+        return common.IntersectRect(&a, &b) != FALSE;
+    }
+
+    /// An anchored child along one axis: within its limits, on the edges it is anchored to.
+    void Anchored(Span parent, Span child, int marginNear, int marginFar, int minimum, int maximum,
+                  UINT anchor, bool horz, const std::string& where)
+    {
+        const bool nearBit = anchor & (horz ? R::ANCHOR_LEFT : R::ANCHOR_TOP);
+        const bool farBit = anchor & (horz ? R::ANCHOR_RIGHT : R::ANCHOR_BOTTOM);
+        const bool centred =
+            anchor & (horz ? R::ANCHOR_HORIZONTALLY_CENTERED : R::ANCHOR_VERTICALLY_CENTERED);
+        const bool priority = anchor & (horz ? R::ANCHOR_PRIORITY_RIGHT : R::ANCHOR_PRIORITY_BOTTOM);
+        const int extent = child.extent(), nearEdge = parent.lo + marginNear, farEdge = parent.hi - marginFar;
+        Expect(extent >= minimum && extent <= maximum, where, "an anchored panel keeps its limits");
+        if (centred)
+            Expect(child.lo == parent.lo + (parent.extent() - extent) / 2, where, "centred");
+        else if (nearBit && farBit)
+        {
+            Expect(priority ? child.hi == farEdge : child.lo == nearEdge, where,
+                   "a stretched panel keeps one margin");
+            const int stretched = farEdge - nearEdge;
+            if (stretched >= minimum && stretched <= maximum)
+                Expect(child.lo == nearEdge && child.hi == farEdge, where, "and both where its limits allow");
+        }
+        else
+            Expect(farBit ? child.hi == farEdge : child.lo == nearEdge, where,
+                   "keeps its margin to its edge");
+    }
+    void Anchored(const CRect& parent, R::CPanel& child, bool horz, const std::string& where)
+    {
+        Anchored(horz ? Span{parent.left, parent.right} : Span{parent.top, parent.bottom},
+                 horz ? Span{child.left, child.right} : Span{child.top, child.bottom},
+                 horz ? child.LeftOffset : child.TopOffset, horz ? child.RightOffset : child.BottomOffset,
+                 horz ? child.MinSize.cx : child.MinSize.cy, horz ? child.MaxSize.cx : child.MaxSize.cy,
+                 child.Anchor, horz, where + (horz ? " x" : " y"));
+    }
+
+    /// Anchored children by their edges; docked ones keep their strip's depth, and while the strips
+    /// fit, each lies inside the parent and overlaps no strip docked before it.
+    void Plain(R::CPanel& panel, const std::string& where)
+    {
+        const std::vector<R::CPanel*> children = ChildrenOf(panel);
+        int across = 0, down = 0;
+        for (R::CPanel* child : children)
+        {
+            across += child->Dock == R::DOCK_LEFT || child->Dock == R::DOCK_RIGHT ? child->Width() : 0;
+            down += child->Dock == R::DOCK_TOP || child->Dock == R::DOCK_BOTTOM ? child->Height() : 0;
+        }
+        const bool stripsFit = !panel.IsRectEmpty() && across < panel.Width() && down < panel.Height();
+        std::vector<CRect> strips;
+        for (R::CPanel* child : children)
+        {
+            const CRect before = m_before[child];
+            const UINT dock = child->Dock;
+            if (dock == R::DOCK_NONE)
+            {
+                Anchored(panel, *child, true, where);
+                Anchored(panel, *child, false, where);
+                continue;
+            }
+            if (dock > R::DOCK_FILL)
+            {
+                Expect(*child == before, where, "an unknown dock value leaves the panel where it is");
+                continue;
+            }
+            if (dock == R::DOCK_LEFT || dock == R::DOCK_RIGHT)
+                Expect(child->Width() == before.Width(), where,
+                       "a strip docked left or right keeps its width");
+            if (dock == R::DOCK_TOP || dock == R::DOCK_BOTTOM)
+                Expect(child->Height() == before.Height(), where,
+                       "a strip docked top or bottom keeps its height");
+            if (!stripsFit)
+                continue;
+            CRect inside;
+            inside.IntersectRect(child, &panel);
+            Expect(inside == *child || child->IsRectEmpty(), where, "a docked panel lies inside its parent");
+            for (const CRect& earlier : strips)
+                Expect(!Overlap(*child, earlier), where, "a docked panel overlaps no strip docked before it");
+            if (dock != R::DOCK_FILL)
+                strips.push_back(*child);
+        }
+    }
+
+    /// Flowed children keep their sizes and follow each other in lines without overlapping; a line
+    /// wraps only when the next child would pass the far edge.
+    void Flow(R::CFlowLayoutPanel& flow, const std::string& where)
+    {
+        // Columns are rows with x and y exchanged.
+        const bool rows = flow.GetFlowDirection() == R::FLOW_LEFT_TO_RIGHT;
+        auto turn = [rows](const CRect& rc)
+        { return rows ? rc : CRect(rc.top, rc.left, rc.bottom, rc.right); };
+        const int along = rows ? flow.GetItemSpacingX() : flow.GetItemSpacingY();
+        const int between = rows ? flow.GetItemSpacingY() : flow.GetItemSpacingX();
+        const CRect area = turn(flow);
+        std::vector<CRect> placed;
+        LONG lineTop = area.top, lineEnd = area.top;
+        for (R::CPanel* child : ChildrenOf(flow))
+        {
+            const CRect rc = turn(*child);
+            Expect(child->Size() == m_before[child].Size(), where, "a flowed panel keeps its size");
+            if (placed.empty())
+                Expect(rc.TopLeft() == area.TopLeft(), where, "the first child is at the top-left corner");
+            else
+            {
+                const CRect& previous = placed.back();
+                const bool wraps = previous.right + along + rc.Width() > area.right;
+                if (wraps)
+                {
+                    Expect(rc.left == area.left && rc.top == lineEnd + between, where, "a new line");
+                    lineTop = rc.top;
+                }
+                else
+                    Expect(rc.left == previous.right + along && rc.top == lineTop, where, "next in the line");
+            }
+            Expect(rc.Width() > area.Width() || rc.right <= area.right, where, "inside where it fits");
+            for (const CRect& other : placed)
+                Expect(!Overlap(rc, other), where, "flowed panels do not overlap");
+            lineEnd = std::max(lineEnd, rc.bottom);
+            placed.push_back(rc);
+        }
+    }
+
+    /// The panes and the bar fill the container along its split axis, the panes keep their minimums
+    /// where the space allows, and across it everything is anchored.
+    void Split(R::CSplitContainer& split, const std::string& where)
+    {
+        const bool side = split.GetOrientation() == 1;
+        R::CPanel& first = *split.m_pPanelA;
+        R::CPanel& second = *split.m_pPanelB;
+        R::CPanel& bar = *split.m_pSplitter;
+        auto span = [side](const CRect& rc) {
+            return side ? Span{rc.left, rc.right} : Span{rc.top, rc.bottom};
+        };
+        auto least = [side](const R::CPanel& panel) { return side ? panel.MinSize.cx : panel.MinSize.cy; };
+        for (R::CPanel* pane : {&first, &second})
+            Anchored(split, *pane, !side, where);
+        const Span all = span(split), one = span(first), two = span(second);
+        if (all.extent() < least(split))
+        {
+            // Too small to share: the margins alone placed the panes and the bar.
+            for (R::CPanel* pane : {&first, &second})
+                Anchored(split, *pane, side, where);
+            Anchored(split, bar, true, where);
+            Anchored(split, bar, false, where);
+            return;
+        }
+        Expect(one.lo == all.lo && two.hi == all.hi, where, "the panes reach the container's ends");
+        Expect(two.lo - one.hi == split.GetSplitterSize(), where, "the panes keep the bar's width apart");
+        const CRect gap = side ? CRect(one.hi, split.top, two.lo, split.bottom)
+                               : CRect(split.left, one.hi, split.right, two.lo);
+        Expect(bar == gap, where, "the bar fills the gap across the whole container");
+        const bool room = all.extent() >= least(first) + split.GetSplitterSize() + least(second);
+        if (room || split.GetFixedPanel() != 2)
+            Expect(two.extent() >= least(second), where, "pane 2 keeps its minimum");
+        if (room || split.GetFixedPanel() == 2)
+            Expect(one.extent() >= least(first), where, "pane 1 keeps its minimum");
+    }
+
+    std::map<const R::CPanel*, CRect> m_before;
+};
+
+TEST(CWndResizerExPanel, RandomPanelTreesKeepTheLayoutRulesAtEverySize)
 {
     std::mt19937 random(1229);
-    std::uniform_int_distribution<int> extent(0, 1200);
+    // Half the sizes are small, where the minimums and the splits' limits come into play.
+    std::uniform_int_distribution<int> wide(0, 1200), narrow(0, 160);
+    int failures = 0;
     for (int round = 0; round < 60; ++round)
     {
         const CRect start(0, 0, 300, 300);
@@ -330,10 +571,15 @@ TEST(CWndResizerExPanel, RandomPanelTreesAtRandomSizesAlwaysFinish)
         Grow(random, root, 3);
         for (int trial = 0; trial < 8; ++trial)
         {
+            RuleCheck check(root);
+            auto& extent = trial % 2 ? narrow : wide;
             root.SetRect(0, 0, trial == 0 ? 0 : extent(random), trial == 1 ? 0 : extent(random));
             root.OnResized();
+            check.Walk(root, "round " + std::to_string(round) + " trial " + std::to_string(trial) + " root");
+            failures += check.failures;
         }
     }
+    EXPECT_EQ(0, failures);
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -56,6 +58,19 @@ protected:
 BEGIN_MESSAGE_MAP(Window, CWnd)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
+
+/// Buttons 40 by 20 in a row from (10, 10), 50 pixels apart, one for each identifier.
+void ControlRow(CWnd& window, UINT first, UINT last)
+{
+    for (UINT id = first; id <= last; ++id)
+        kqtest::MakeControl(window, id, CRect(10 + 50 * (id - first), 10, 50 + 50 * (id - first), 30));
+}
+
+/// A dump as gtest prints it in a failure.
+std::wstring Text(const CString& s)
+{
+    return static_cast<LPCTSTR>(s);
+}
 
 /// The lines of the debug dump.
 std::vector<CString> Lines(const CString& dump)
@@ -189,8 +204,7 @@ TEST(CWndResizerEx, PanelsFromControlListsAndFlowSettings)
 {
     Window window;
     window.SetClient(400, 300);
-    for (UINT id = 21; id <= 23; ++id)
-        kqtest::MakeControl(window, id, CRect(10 + 50 * (id - 21), 10, 50 + 50 * (id - 21), 30));
+    ControlRow(window, 21, 23);
     R resizer;
     ASSERT_TRUE(resizer.Hook(&window));
     EXPECT_TRUE(resizer.SetAnchor(22u, 3)); // 22 has a panel now
@@ -301,6 +315,128 @@ TEST(CWndResizerEx, SplitsAreRefusedWithoutAGapOrWhenAPanelIsTaken)
     EXPECT_EQ(CRect(255, 0, 300, 100), kqtest::RectInParent(::GetDlgItem(window, 33)));
 }
 
+TEST(CWndResizerEx, AJoinedControlIsFoundAsItsPaneByEveryOperation)
+{
+    Window window;
+    window.SetClient(400, 300);
+    kqtest::MakeControl(window, 51, CRect(10, 10, 190, 290), L"LISTBOX", L"",
+                        WS_BORDER | LBS_NOINTEGRALHEIGHT);
+    kqtest::MakeControl(window, 52, CRect(200, 10, 390, 290), L"EDIT", L"右", WS_BORDER);
+    kqtest::MakeControl(window, 53, CRect(10, 293, 100, 298)); // below 51, could be joined with it
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(&window));
+    ASSERT_TRUE(resizer.CreateSplitContainer(L"split", 51u, 52u));
+    ASSERT_TRUE(resizer.SetAnchor(L"split", R::ANCHOR_ALL));
+    ASSERT_TRUE(resizer.SetAnchor(53u, R::ANCHOR_LEFT | R::ANCHOR_TOP));
+    const CString joined = resizer.GetDebugInfo();
+
+    // Refused on the pane, and no second panel of the control is made on the way.
+    EXPECT_FALSE(resizer.SetAnchor(51u, R::ANCHOR_RIGHT)) << "a pane's anchors are its container's";
+    EXPECT_FALSE(resizer.SetParent(51u, 53u)) << "a pane never leaves its container";
+    EXPECT_FALSE(resizer.CreateSplitContainer(L"again", 51u, 52u)) << "both are panes already";
+    EXPECT_FALSE(resizer.CreateSplitContainer(L"below", 51u, 53u)) << "51 is a pane of another container";
+    EXPECT_EQ(Text(joined), Text(resizer.GetDebugInfo())) << "nothing changed";
+
+    // Settings by identifier land on the pane, where the container reads them.
+    EXPECT_TRUE(resizer.SetDock(52u, 7));
+    UINT dock = 0;
+    EXPECT_TRUE(resizer.GetDock(L"52", dock));
+    EXPECT_EQ(7u, dock);
+    EXPECT_TRUE(resizer.SetDock(52u, R::DOCK_NONE));
+    CSize minimum(250, 10);
+    EXPECT_TRUE(resizer.SetMinimumSize(51u, minimum));
+    EXPECT_TRUE(resizer.SetSplitterPosition(L"split", 100));
+    UINT position = 0;
+    EXPECT_TRUE(resizer.GetSplitterPosition(L"split", position));
+    EXPECT_EQ(260u, position) << "pane 1 keeps its minimum width of 250 from 10";
+    EXPECT_EQ(Lines(joined).size(), Lines(resizer.GetDebugInfo()).size());
+
+    // The controls stay in their panes: the container spans 10..590, pane 1 keeps 250/380 of it.
+    window.SetClient(600, 450);
+    EXPECT_EQ(CRect(10, 10, 391, 440), kqtest::RectInParent(::GetDlgItem(window, 51)));
+    EXPECT_EQ(CRect(401, 10, 590, 440), kqtest::RectInParent(::GetDlgItem(window, 52)));
+}
+
+TEST(CWndResizerEx, PanelsFromControlListsWithoutANameTakeTheirControls)
+{
+    Window window;
+    window.SetClient(400, 300);
+    ControlRow(window, 71, 74);
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(&window));
+    struct Case
+    {
+        const char* what;
+        LPCTSTR name;
+        bool flow;
+        UINT control;
+    };
+    const Case cases[] = {
+        {"an empty name", L"", false, 71},
+        {"no name", nullptr, false, 72},
+        {"a flow panel with an empty name", L"", true, 73},
+        {"a flow panel with no name", nullptr, true, 74},
+    };
+    for (const Case& c : cases)
+    {
+        CUIntArray ids;
+        ids.Add(c.control);
+        EXPECT_TRUE(c.flow ? resizer.CreateFlowLayoutPanel(c.name, &ids, TRUE)
+                           : resizer.CreatePanel(c.name, &ids, TRUE))
+            << c.what;
+        CString parent(L"?");
+        EXPECT_TRUE(resizer.GetParent(c.control, parent)) << c.what;
+        EXPECT_EQ(CString(), parent) << c.what << ": the control is in the new, nameless panel";
+    }
+    const CString dump = resizer.GetDebugInfo();
+    EXPECT_NE(-1, dump.Find(L"Name(), Type(CPanel)")) << static_cast<LPCTSTR>(dump);
+    EXPECT_NE(-1, dump.Find(L"Name(), Type(CFlowLayoutPanel)"));
+    window.SetClient(500, 400);
+    EXPECT_EQ(CRect(160, 10, 200, 30), kqtest::RectInParent(::GetDlgItem(window, 74)));
+}
+
+TEST(CWndResizerEx, TheRootIsRefusedAsAPaneBeforeAnythingChanges)
+{
+    Window window;
+    window.SetClient(400, 300);
+    // Beside the client area, so that neither overlaps the root.
+    kqtest::MakeControl(window, 61, CRect(420, 10, 460, 50));
+    kqtest::MakeControl(window, 62, CRect(-60, 10, -20, 50));
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(&window));
+    ASSERT_TRUE(resizer.SetAnchor(61u, R::ANCHOR_LEFT | R::ANCHOR_TOP));
+    ASSERT_TRUE(resizer.SetAnchor(62u, R::ANCHOR_LEFT | R::ANCHOR_TOP));
+    const CRect east(420, 60, 460, 100), west(-60, 60, -20, 100);
+    ASSERT_TRUE(resizer.CreatePanel(L"east", &east));
+    ASSERT_TRUE(resizer.CreatePanel(L"west", &west));
+    const CString before = resizer.GetDebugInfo();
+    struct Case
+    {
+        const char* what;
+        std::function<BOOL()> split;
+    };
+    const Case cases[] = {
+        {"the root, then a control right of it",
+         [&] { return resizer.CreateSplitContainer(L"s", L"_root", 61u); }},
+        {"a control left of it, then the root",
+         [&] { return resizer.CreateSplitContainer(L"s", 62u, L"_root"); }},
+        {"the root, then a panel", [&] { return resizer.CreateSplitContainer(L"s", L"_root", L"east"); }},
+        {"a panel, then the root", [&] { return resizer.CreateSplitContainer(L"s", L"west", L"_root"); }},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_FALSE(c.split()) << c.what;
+        EXPECT_EQ(Text(before), Text(resizer.GetDebugInfo())) << c.what;
+    }
+    CSize minimum(200, 150);
+    EXPECT_TRUE(resizer.SetMinimumSize(L"_root", minimum)) << "the root is still found";
+    CRect frame(0, 0, 200, 150);
+    ::AdjustWindowRectEx(&frame, window.GetStyle(), FALSE, window.GetExStyle());
+    CRect proposed(0, 0, 10, 10);
+    window.SendMessage(WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&proposed));
+    EXPECT_EQ(frame.Size(), proposed.Size()) << "and it still limits the frame";
+}
+
 TEST(CWndResizerEx, SplittersAreDraggedWithTheMouseWithinThePanesMinimums)
 {
     Window window;
@@ -342,11 +478,15 @@ TEST(CWndResizerEx, SplittersAreDraggedWithTheMouseWithinThePanesMinimums)
     EXPECT_EQ(255, kqtest::RectInParent(::GetDlgItem(window, 43)).top);
     kqtest::CaptureWindow(window, kqtest::PictureFolder() + L"WndResizerExSplit.png");
 
-    // A fixed splitter cannot be grabbed.
+    // A fixed splitter cannot be grabbed. A drag of the other bar follows (its pane lies right of
+    // x 350 whether the first bar moved or not): once that bar has left 245, the first drag was
+    // handled too.
     ASSERT_TRUE(resizer.SetIsSplitterFixed(L"main", TRUE));
     const CRect before = kqtest::RectInParent(::GetDlgItem(window, 41));
     kqtest::DragLeftButton(screen(before.right + 5, 200), screen(300, 200), 8);
-    kqtest::PumpPending();
+    kqtest::DragLeftButton(screen(350, 250), screen(350, 200), 8);
+    EXPECT_TRUE(kqtest::PumpUntil(
+        [&] { return kqtest::RectInParent(::GetDlgItem(window, 42)).bottom != 245; }, 3000));
     EXPECT_EQ(before, kqtest::RectInParent(::GetDlgItem(window, 41)));
 
     window.SetClient(600, 420);
