@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -33,10 +34,27 @@ BEGIN_MESSAGE_MAP(CTreeHost, CControlHost)
     ON_NOTIFY(TVN_SELCHANGED, 7, OnTreeSelChanged)
 END_MESSAGE_MAP()
 
+/// Counts the presses that the tree has handled, so that a test knows when its real click has arrived.
+class CProbeTree : public CKqMutiTreeCtrl
+{
+public:
+    int m_pressesHandled = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const LRESULT result = CKqMutiTreeCtrl::WindowProc(message, wParam, lParam);
+        if (message == WM_LBUTTONDOWN)
+            ++m_pressesHandled;
+        return result;
+    }
+};
+
 class MutiTreeTest : public testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { MakeTree(); }
+    void MakeTree()
     {
         ASSERT_TRUE(
             m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
@@ -69,28 +87,36 @@ protected:
         ClickAt(CPoint(m_leftEnd ? label.left + 2 : label.left + 10, label.CenterPoint().y), shift);
     }
     bool m_leftEnd = false;
-    /// Moves first and presses Shift afterwards: moving the pointer brings the key state back in line
-    /// with the display's, which knows nothing of keys sent as input.
+    /// Clicks a client point (Shift held when asked) and waits until the tree has handled the press, so
+    /// that what the click did, or did not do, can be checked at once. Moves first and presses Shift
+    /// afterwards: moving the pointer brings the key state back in line with the display's, which knows
+    /// nothing of keys sent as input.
     void ClickAt(CPoint client, bool shift = false)
     {
         m_tree.ClientToScreen(&client);
         kqtest::MoveMouse(client);
         kqtest::PumpPending();
-        INPUT inputs[4] = {};
-        inputs[0].type = inputs[3].type = INPUT_KEYBOARD;
-        inputs[0].ki.wVk = inputs[3].ki.wVk = VK_SHIFT;
-        inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+        const int pressesBefore = m_tree.m_pressesHandled;
+        std::vector<INPUT> inputs(3);
+        inputs[0].type = INPUT_KEYBOARD;
+        inputs[0].ki.wVk = VK_SHIFT;
         inputs[1].type = inputs[2].type = INPUT_MOUSE;
         inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
         inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        if (shift)
-            ::SendInput(1, &inputs[0], sizeof(INPUT));
-        ::SendInput(2, &inputs[1], sizeof(INPUT));
-        kqtest::PumpPending();
+        if (!shift)
+            inputs.erase(inputs.begin());
+        ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        EXPECT_TRUE(kqtest::PumpUntil([&] { return m_tree.m_pressesHandled > pressesBefore; }))
+            << "the click reaches the tree";
         if (shift)
         {
-            ::SendInput(1, &inputs[3], sizeof(INPUT));
-            kqtest::PumpPending();
+            INPUT release{};
+            release.type = INPUT_KEYBOARD;
+            release.ki.wVk = VK_SHIFT;
+            release.ki.dwFlags = KEYEVENTF_KEYUP;
+            ::SendInput(1, &release, sizeof(INPUT));
+            EXPECT_TRUE(kqtest::PumpUntil([] { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) == 0; }))
+                << "Shift is up again";
         }
     }
     /// The client point of an item's expand button, found by hit testing along its row.
@@ -109,7 +135,7 @@ protected:
     }
 
     CTreeHost m_host;
-    CKqMutiTreeCtrl m_tree;
+    CProbeTree m_tree;
     HTREEITEM m_root = nullptr, m_wall = nullptr, m_beam = nullptr, m_beamChild = nullptr, m_fixed = nullptr;
     HTREEITEM m_fixedChild = nullptr, m_second = nullptr, m_secondFixed = nullptr;
     std::vector<HTREEITEM> m_leaves;
@@ -195,6 +221,69 @@ TEST_F(MutiTreeTest, ShiftClickSpreadsTheLastLeafsStateOverTheLeavesBetween)
     ClickLabel(m_leaves[3], true);
     EXPECT_EQ(State::eChecked, StateOf(m_leaves[3]));
     EXPECT_EQ(State::eUnchecked, StateOf(m_leaves[2])) << "no last clicked item after empty space";
+}
+
+TEST_F(MutiTreeTest, CheckingTheLastChildBesideAnUncheckedEarlierSiblingLeavesTheParentPartlyChecked)
+{
+    Build();
+    for (int i : {1, 2, 3})
+        m_tree.SetItemSelect(m_leaves[i], 1);
+    ASSERT_EQ(State::ePartial, StateOf(m_wall));
+    ClickLabel(m_leaves[4]);
+    ASSERT_EQ(State::eChecked, StateOf(m_leaves[4]));
+    EXPECT_EQ(State::ePartial, StateOf(m_wall)) << "the first leaf is still unchecked";
+    EXPECT_EQ(State::ePartial, StateOf(m_root));
+    ClickLabel(m_leaves[0]);
+    EXPECT_EQ(State::eChecked, StateOf(m_wall)) << "now every leaf is checked";
+}
+
+TEST_F(MutiTreeTest, TheLastClickedItemIsForgottenWhenItIsDeleted)
+{
+    // A deleted item's handle comes back for a later new item; a Shift-click must not take that item for
+    // the last clicked one and spread its state over the items between.
+    enum class Way
+    {
+        Item,
+        Everything,
+        Window
+    };
+    const struct
+    {
+        const char* how;
+        Way way;
+    } ways[] = {
+        {"DeleteItem", Way::Item}, {"DeleteAllItems", Way::Everything}, {"window made again", Way::Window}};
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.how);
+        m_tree.DeleteAllItems();
+        m_leaves.clear();
+        Build();
+        const HTREEITEM clicked = m_leaves[0];
+        ClickLabel(clicked);
+        ASSERT_EQ(State::eChecked, StateOf(clicked));
+        const HTREEITEM parent = way.way == Way::Item ? m_wall : TVI_ROOT;
+        if (way.way == Way::Item)
+            m_tree.DeleteItem(clicked);
+        else if (way.way == Way::Everything)
+            m_tree.DeleteAllItems();
+        else
+        {
+            m_tree.DestroyWindow();
+            MakeTree();
+        }
+        HTREEITEM reused = nullptr;
+        for (int attempt = 0; attempt < 64 && reused != clicked; ++attempt)
+            reused = m_tree.InsertOwnItem(parent, L"新墙", 10);
+        ASSERT_EQ(clicked, reused) << "no new item got the freed handle, so this shows nothing";
+        m_tree.SetItemSelect(reused, 1);
+        const HTREEITEM between = m_tree.InsertOwnItem(parent, L"新墙甲", 11);
+        const HTREEITEM target = m_tree.InsertOwnItem(parent, L"新墙乙", 12);
+        kqtest::PumpPending();
+        ClickLabel(target, true);
+        EXPECT_EQ(State::eChecked, StateOf(target)) << "the clicked item toggles as by a plain click";
+        EXPECT_EQ(State::eUnchecked, StateOf(between)) << "nothing is spread from a deleted item";
+    }
 }
 
 } // namespace
