@@ -108,9 +108,10 @@ TEST_F(GroupEdit, OnlyTheKeysEndAnEditAndAnItemThatWentIsNotReported)
     // Messages that merely carry 13 or 27 in wParam leave the editor open.
     ::PostMessageW(Editor(), WM_USER + 5, VK_RETURN, 0);
     ::PostMessageW(Editor(), WM_KEYUP, VK_ESCAPE, 0);
-    kqtest::PumpPending();
-    Pump([] { return false; }, 100);
-    ASSERT_NE(Editor(), nullptr);
+    // A typed character comes after the posted messages; once the editor holds it, they were handled.
+    const int before = ::GetWindowTextLengthW(Editor());
+    kqtest::TypeText(L"梁");
+    ASSERT_TRUE(Pump([&] { return Editor() != nullptr && ::GetWindowTextLengthW(Editor()) == before + 1; }));
 
     m_bar->RemoveItem(2);
     TypeAndPress(L"已删", VK_RETURN);
@@ -187,8 +188,8 @@ TEST_F(GroupEdit, SmallViewEditorFollowsTheTextWidthAndAFolderEditorKeepsItsSize
     ASSERT_TRUE(Pump([&] { return ::GetFocus() == Editor(); }));
     const CRect before = editorRect();
     kqtest::TypeText(text);
-    ASSERT_TRUE(Pump([&] { return ::GetWindowTextLengthW(Editor()) > 2; }));
-    kqtest::PumpPending();
+    // Every character has been handled, growing step included, once the editor holds them all.
+    ASSERT_TRUE(Pump([&] { return ::GetWindowTextLengthW(Editor()) == static_cast<int>(text.size()) + 2; }));
     EXPECT_EQ(editorRect(), before);
     kqtest::PressKey(VK_ESCAPE);
     ASSERT_TRUE(Pump([&] { return Editor() == nullptr; }));
