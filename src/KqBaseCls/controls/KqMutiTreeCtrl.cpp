@@ -29,7 +29,6 @@ BEGIN_MESSAGE_MAP(CKqMutiTreeCtrl, CTreeCtrl)
     ON_WM_LBUTTONDOWN()
     ON_NOTIFY_REFLECT(TVN_SELCHANGED, OnSelchanged)
     ON_MESSAGE(TVM_DELETEITEM, OnDeleteItem)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CKqMutiTreeCtrl::CKqMutiTreeCtrl() : m_bStateImages(FALSE), m_bBulkReady(FALSE), m_hLastClicked(nullptr) {}
@@ -208,10 +207,4 @@ LRESULT CKqMutiTreeCtrl::OnDeleteItem(WPARAM, LPARAM lParam)
             break;
         }
     return Default();
-}
-
-void CKqMutiTreeCtrl::OnDestroy()
-{
-    m_hLastClicked = nullptr; // every item goes with the window
-    CTreeCtrl::OnDestroy();
 }

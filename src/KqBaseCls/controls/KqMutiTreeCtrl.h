@@ -37,7 +37,6 @@ protected:
     afx_msg void OnSelchanged(NMHDR* pNMHDR, LRESULT* pResult);
     /// Forgets the last clicked item when it goes with the deleted one (or with every item).
     afx_msg LRESULT OnDeleteItem(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
     void DoChooseMulti(HTREEITEM clicked);

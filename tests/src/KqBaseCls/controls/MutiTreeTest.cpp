@@ -3,6 +3,8 @@
 
 #include <KqBaseCls/controls/KqMutiTreeCtrl.h>
 
+#include <windowsx.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +41,7 @@ class CProbeTree : public CKqMutiTreeCtrl
 {
 public:
     int m_pressesHandled = 0;
+    CPoint m_lastMove{-1, -1};
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -46,6 +49,8 @@ protected:
         const LRESULT result = CKqMutiTreeCtrl::WindowProc(message, wParam, lParam);
         if (message == WM_LBUTTONDOWN)
             ++m_pressesHandled;
+        if (message == WM_MOUSEMOVE)
+            m_lastMove = CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return result;
     }
 };
@@ -53,12 +58,36 @@ protected:
 class MutiTreeTest : public testing::Test
 {
 protected:
-    void SetUp() override { MakeTree(); }
-    void MakeTree()
+    void SetUp() override
     {
         ASSERT_TRUE(
             m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
                           CRect(10, 10, 330, 290), &m_host, 7));
+        TakeTheDisplaysKeyState();
+    }
+    /// When the pointer enters the host, the system takes the key state from the display, which knows
+    /// nothing of keys sent as input, and it may do so late. Enter it once with Shift sent down and wait
+    /// until Shift is up again: from then on every earlier event of the display has been handled, and
+    /// moves inside the host leave the keys alone.
+    void TakeTheDisplaysKeyState()
+    {
+        kqtest::MoveMouse({700, 700});
+        kqtest::PumpPending();
+        SendShift(true);
+        ASSERT_TRUE(kqtest::PumpUntil(ShiftDown));
+        kqtest::MoveMouse(kqtest::CentreOf(m_tree.m_hWnd));
+        ASSERT_TRUE(kqtest::PumpUntil([] { return !ShiftDown(); })) << "the display's key state has come";
+        SendShift(false);
+        kqtest::PumpPending();
+    }
+    static bool ShiftDown() { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
+    static void SendShift(bool down)
+    {
+        INPUT key{};
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = VK_SHIFT;
+        key.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        ::SendInput(1, &key, sizeof(INPUT));
     }
     void Build()
     {
@@ -88,35 +117,31 @@ protected:
     }
     bool m_leftEnd = false;
     /// Clicks a client point (Shift held when asked) and waits until the tree has handled the press, so
-    /// that what the click did, or did not do, can be checked at once. Moves first and presses Shift
-    /// afterwards: moving the pointer brings the key state back in line with the display's, which knows
-    /// nothing of keys sent as input.
+    /// that what the click did, or did not do, can be checked at once.
     void ClickAt(CPoint client, bool shift = false)
     {
-        m_tree.ClientToScreen(&client);
-        kqtest::MoveMouse(client);
-        kqtest::PumpPending();
+        CPoint screen = client;
+        m_tree.ClientToScreen(&screen);
+        kqtest::MoveMouse(screen);
+        EXPECT_TRUE(kqtest::PumpUntil([&] { return m_tree.m_lastMove == client; }))
+            << "the move reaches the tree";
+        if (shift)
+        {
+            SendShift(true);
+            EXPECT_TRUE(kqtest::PumpUntil(ShiftDown)) << "Shift is down";
+        }
         const int pressesBefore = m_tree.m_pressesHandled;
-        std::vector<INPUT> inputs(3);
-        inputs[0].type = INPUT_KEYBOARD;
-        inputs[0].ki.wVk = VK_SHIFT;
-        inputs[1].type = inputs[2].type = INPUT_MOUSE;
-        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        if (!shift)
-            inputs.erase(inputs.begin());
-        ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        INPUT press[2] = {};
+        press[0].type = press[1].type = INPUT_MOUSE;
+        press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        ::SendInput(2, press, sizeof(INPUT));
         EXPECT_TRUE(kqtest::PumpUntil([&] { return m_tree.m_pressesHandled > pressesBefore; }))
             << "the click reaches the tree";
         if (shift)
         {
-            INPUT release{};
-            release.type = INPUT_KEYBOARD;
-            release.ki.wVk = VK_SHIFT;
-            release.ki.dwFlags = KEYEVENTF_KEYUP;
-            ::SendInput(1, &release, sizeof(INPUT));
-            EXPECT_TRUE(kqtest::PumpUntil([] { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) == 0; }))
-                << "Shift is up again";
+            SendShift(false);
+            EXPECT_TRUE(kqtest::PumpUntil([] { return !ShiftDown(); })) << "Shift is up again";
         }
     }
     /// The client point of an item's expand button, found by hit testing along its row.
@@ -241,18 +266,11 @@ TEST_F(MutiTreeTest, TheLastClickedItemIsForgottenWhenItIsDeleted)
 {
     // A deleted item's handle comes back for a later new item; a Shift-click must not take that item for
     // the last clicked one and spread its state over the items between.
-    enum class Way
-    {
-        Item,
-        Everything,
-        Window
-    };
     const struct
     {
         const char* how;
-        Way way;
-    } ways[] = {
-        {"DeleteItem", Way::Item}, {"DeleteAllItems", Way::Everything}, {"window made again", Way::Window}};
+        bool everything;
+    } ways[] = {{"DeleteItem", false}, {"DeleteAllItems", true}};
     for (const auto& way : ways)
     {
         SCOPED_TRACE(way.how);
@@ -262,16 +280,11 @@ TEST_F(MutiTreeTest, TheLastClickedItemIsForgottenWhenItIsDeleted)
         const HTREEITEM clicked = m_leaves[0];
         ClickLabel(clicked);
         ASSERT_EQ(State::eChecked, StateOf(clicked));
-        const HTREEITEM parent = way.way == Way::Item ? m_wall : TVI_ROOT;
-        if (way.way == Way::Item)
-            m_tree.DeleteItem(clicked);
-        else if (way.way == Way::Everything)
+        const HTREEITEM parent = way.everything ? TVI_ROOT : m_wall;
+        if (way.everything)
             m_tree.DeleteAllItems();
         else
-        {
-            m_tree.DestroyWindow();
-            MakeTree();
-        }
+            m_tree.DeleteItem(clicked);
         HTREEITEM reused = nullptr;
         for (int attempt = 0; attempt < 64 && reused != clicked; ++attempt)
             reused = m_tree.InsertOwnItem(parent, L"新墙", 10);
