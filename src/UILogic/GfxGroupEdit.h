@@ -5,8 +5,9 @@
 
 /// An edit control that the folder bar opens over a header or a label. Enter commits, Escape cancels,
 /// losing the focus commits; a committed non-empty text is reported once to the owner (the bar) with
-/// WM_USER+1, wParam m_msgSend and lParam the editor. The window deletes its object when it is destroyed,
-/// so the object is made with new and never deleted by its creator once the window exists.
+/// WM_USER+1, wParam m_msgSend and lParam the editor. The object deletes itself when its window is
+/// destroyed, and also when Create fails, so it is made with new and its creator never deletes it once
+/// Create has been called.
 class AFX_EXT_CLASS CGfxGroupEdit : public CEdit
 {
 public:

@@ -624,10 +624,7 @@ void CGfxOutBarCtrl::StartGroupEdit(int index)
     // ES_AUTOVSCROLL: a multi-line edit without it refuses whatever does not fit its lines.
     if (!editor->Create(WS_CHILD | WS_VISIBLE | ES_CENTER | ES_MULTILINE | ES_AUTOVSCROLL, rect, this,
                         kEditorId))
-    {
-        KqRegistered::Delete(editor, CGfxGroupEdit::kTag);
-        return;
-    }
+        return; // the editor has freed itself (see CGfxGroupEdit::PostNcDestroy)
     editor->m_msgSend = BAR_NOTIFY_FOLDERLABEL;
     editor->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
     editor->SetWindowText(folder->cName != nullptr ? folder->cName : L"");
@@ -666,10 +663,7 @@ void CGfxOutBarCtrl::StartItemEdit(int index)
         style |= ES_CENTER | ES_MULTILINE | ES_AUTOVSCROLL;
     }
     if (!editor->Create(style, rect, this, kEditorId))
-    {
-        KqRegistered::Delete(editor, CGfxGroupEdit::kTag);
-        return;
-    }
+        return; // the editor has freed itself
     editor->m_msgSend = BAR_NOTIFY_ITEMLABEL;
     editor->SetWindowText(item->cItem != nullptr ? item->cItem : L"");
     editor->SetFocus();

@@ -68,6 +68,15 @@ public:
         slot = nullptr;
         return handle;
     }
+    /// Whether the object is the permanent owner of some handle. Compares addresses only, so it may be
+    /// asked about an object that has been freed.
+    bool OwnsAny(const Object* object) const
+    {
+        for (const auto& entry : m_permanent)
+            if (entry.second == object)
+                return true;
+        return false;
+    }
     /// Forgets the permanent object of the handle. A temporary object for the same handle stays
     /// until DeleteTemp, since callers may still hold it.
     void RemovePermanent(Handle h) { m_permanent.erase(h); }

@@ -99,6 +99,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
                          cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     if (!AfxUnhookWindowCreate())
         PostNcDestroy(); // the window never reached the object
+    else if (hWnd == nullptr && AfxImpl::State().windows.OwnsAny(this))
+        FinishNcDestroy(); // a hook refused the window after it was bound, and no WM_NCDESTROY comes
+    // Otherwise a failed window has had its WM_NCDESTROY, and the object may be gone.
     return hWnd != nullptr;
 }
 

@@ -107,25 +107,22 @@ void CKqImageStatic::SetImagePath(const CString& path, COLORREF background)
         return;
     }
     m_strImagePath = path;
-    if (NewPicture(background))
+    // The size is that of this load, 0 by 0 when the file does not decode, even where nothing can be drawn.
+    const bool drawable = NewPicture(background);
+    CKqGdiplusSession::Start();
+    Gdiplus::Image image(path.GetString(), FALSE);
+    const bool decoded = image.GetLastStatus() == Gdiplus::Ok;
+    m_nImageWidth = decoded ? static_cast<int>(image.GetWidth()) : 0;
+    m_nImageHeight = decoded ? static_cast<int>(image.GetHeight()) : 0;
+    const CRect fit = KqFitImage(m_pictureSize.cx, m_pictureSize.cy, m_nImageWidth, m_nImageHeight);
+    if (drawable && !fit.IsRectEmpty())
     {
-        CKqGdiplusSession::Start();
-        Gdiplus::Image image(path.GetString(), FALSE);
-        if (image.GetLastStatus() == Gdiplus::Ok)
-        {
-            m_nImageWidth = static_cast<int>(image.GetWidth());
-            m_nImageHeight = static_cast<int>(image.GetHeight());
-            const CRect fit = KqFitImage(m_pictureSize.cx, m_pictureSize.cy, m_nImageWidth, m_nImageHeight);
-            if (!fit.IsRectEmpty())
-            {
-                Gdiplus::Bitmap scaled(fit.Width(), fit.Height(), CopyFormat(image));
-                Gdiplus::Graphics scaler(&scaled);
-                scaler.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-                scaler.DrawImage(&image, 0, 0, fit.Width(), fit.Height());
-                Gdiplus::Graphics surface(m_memDC.GetSafeHdc());
-                surface.DrawImage(&scaled, fit.left, fit.top, fit.Width(), fit.Height());
-            }
-        }
+        Gdiplus::Bitmap scaled(fit.Width(), fit.Height(), CopyFormat(image));
+        Gdiplus::Graphics scaler(&scaled);
+        scaler.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+        scaler.DrawImage(&image, 0, 0, fit.Width(), fit.Height());
+        Gdiplus::Graphics surface(m_memDC.GetSafeHdc());
+        surface.DrawImage(&scaled, fit.left, fit.top, fit.Width(), fit.Height());
     }
     Invalidate(TRUE);
 }

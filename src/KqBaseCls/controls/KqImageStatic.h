@@ -19,7 +19,9 @@ public:
     void SetColor(COLORREF colour);
     COLORREF GetColor() const { return m_clrFill; }
     const CString& GetImagePath() const { return m_strImagePath; }
-    /// Height first: the last image's height in `first`, its width in `second`.
+    /// Height first: the height of the image that the last SetImagePath of an existing file loaded in
+    /// `first`, its width in `second`; 0 by 0 when that file did not decode. Known also when the control
+    /// has no client area to draw into.
     void GetPicInfo(int& first, int& second) const;
 
 protected:

@@ -28,6 +28,7 @@ HICON LoadStateIcon(UINT id)
 BEGIN_MESSAGE_MAP(CKqMutiTreeCtrl, CTreeCtrl)
     ON_WM_LBUTTONDOWN()
     ON_NOTIFY_REFLECT(TVN_SELCHANGED, OnSelchanged)
+    ON_MESSAGE(TVM_DELETEITEM, OnDeleteItem)
 END_MESSAGE_MAP()
 
 CKqMutiTreeCtrl::CKqMutiTreeCtrl() : m_bStateImages(FALSE), m_bBulkReady(FALSE), m_hLastClicked(nullptr) {}
@@ -191,4 +192,19 @@ void CKqMutiTreeCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 void CKqMutiTreeCtrl::OnSelchanged(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
+}
+
+LRESULT CKqMutiTreeCtrl::OnDeleteItem(WPARAM, LPARAM lParam)
+{
+    // The handle of a deleted item may come back for a new one, so the last clicked item must not
+    // outlive its own deletion or that of an ancestor (TVI_ROOT or null deletes every item).
+    const auto doomed = reinterpret_cast<HTREEITEM>(lParam);
+    const bool everything = doomed == nullptr || doomed == TVI_ROOT;
+    for (HTREEITEM up = m_hLastClicked; up; up = GetParentItem(up))
+        if (everything || up == doomed)
+        {
+            m_hLastClicked = nullptr;
+            break;
+        }
+    return Default();
 }

@@ -35,6 +35,8 @@ public:
 protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnSelchanged(NMHDR* pNMHDR, LRESULT* pResult);
+    /// Forgets the last clicked item when it goes with the deleted one (or with every item).
+    afx_msg LRESULT OnDeleteItem(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     void DoChooseMulti(HTREEITEM clicked);

@@ -324,6 +324,34 @@ TEST(AfxWindow, ExceptionsOfHandlersEndAtTheWindowProcedure)
 
 namespace
 {
+/// A thread hook that refuses every window at its creation, after the framework's hook has bound it.
+LRESULT CALLBACK RefuseCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    return code == HCBT_CREATEWND ? 1 : ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+} // namespace
+
+TEST(AfxWindow, AWindowThatAHookRefusesLetsItsObjectGoAsTheLastMessageWould)
+{
+    // The system sends such a window no WM_NCDESTROY; the object must still be unbound and cleaned up,
+    // or an object that deletes itself there would leak and its dead handle stay mapped.
+    HHOOK hook = ::SetWindowsHookExW(WH_CBT, &RefuseCreation, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(nullptr, hook);
+    CTestWnd refused;
+    const BOOL made = refused.Make();
+    ::UnhookWindowsHookEx(hook);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(nullptr, refused.m_hWnd);
+    EXPECT_TRUE(refused.postNcDestroyed);
+
+    CTestWnd later;
+    ASSERT_TRUE(later.Make()) << "the next window is made and bound as usual";
+    EXPECT_EQ(&later, CWnd::FromHandlePermanent(later.m_hWnd));
+    later.DestroyWindow();
+}
+
+namespace
+{
 /// Subclasses a real edit box: digits are refused, everything else goes to the edit box.
 class CDigitFreeEdit : public CEdit
 {

@@ -108,9 +108,10 @@ TEST_F(GroupEdit, OnlyTheKeysEndAnEditAndAnItemThatWentIsNotReported)
     // Messages that merely carry 13 or 27 in wParam leave the editor open.
     ::PostMessageW(Editor(), WM_USER + 5, VK_RETURN, 0);
     ::PostMessageW(Editor(), WM_KEYUP, VK_ESCAPE, 0);
-    kqtest::PumpPending();
-    Pump([] { return false; }, 100);
-    ASSERT_NE(Editor(), nullptr);
+    // A typed character comes after the posted messages; once the editor holds it, they were handled.
+    const int before = ::GetWindowTextLengthW(Editor());
+    kqtest::TypeText(L"梁");
+    ASSERT_TRUE(Pump([&] { return Editor() != nullptr && ::GetWindowTextLengthW(Editor()) == before + 1; }));
 
     m_bar->RemoveItem(2);
     TypeAndPress(L"已删", VK_RETURN);
@@ -187,8 +188,8 @@ TEST_F(GroupEdit, SmallViewEditorFollowsTheTextWidthAndAFolderEditorKeepsItsSize
     ASSERT_TRUE(Pump([&] { return ::GetFocus() == Editor(); }));
     const CRect before = editorRect();
     kqtest::TypeText(text);
-    ASSERT_TRUE(Pump([&] { return ::GetWindowTextLengthW(Editor()) > 2; }));
-    kqtest::PumpPending();
+    // Every character has been handled, growing step included, once the editor holds them all.
+    ASSERT_TRUE(Pump([&] { return ::GetWindowTextLengthW(Editor()) == static_cast<int>(text.size()) + 2; }));
     EXPECT_EQ(editorRect(), before);
     kqtest::PressKey(VK_ESCAPE);
     ASSERT_TRUE(Pump([&] { return Editor() == nullptr; }));
@@ -210,6 +211,96 @@ TEST_F(GroupEdit, StartingASecondEditCommitsTheFirst)
     kqtest::PressKey(VK_ESCAPE);
     ASSERT_TRUE(Pump([&] { return Editor() == nullptr; }));
     EXPECT_EQ(NotesOf(BAR_NOTIFY_ITEMLABEL).size(), 1u);
+}
+
+} // namespace
+
+namespace
+{
+
+/// Makes the next edit window that this thread creates fail: its WM_CREATE answers -1, or the creation
+/// is refused before the window gets any message. Unhooks when it goes.
+class CFailNextEdit
+{
+public:
+    enum class Way
+    {
+        CreateAnswersMinusOne,
+        CreationRefused
+    };
+    explicit CFailNextEdit(Way way)
+    {
+        s_way = way;
+        s_hook = ::SetWindowsHookExW(WH_CBT, &Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~CFailNextEdit() { ::UnhookWindowsHookEx(s_hook); }
+    CFailNextEdit(const CFailNextEdit&) = delete;
+    CFailNextEdit& operator=(const CFailNextEdit&) = delete;
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        wchar_t name[16] = {};
+        if (code == HCBT_CREATEWND && ::GetClassNameW(reinterpret_cast<HWND>(wParam), name, 16) > 0 &&
+            lstrcmpiW(name, L"Edit") == 0)
+        {
+            if (s_way == Way::CreationRefused)
+                return 1;
+            // The framework's own hook has run first and put its procedure in place; go in front of it.
+            s_previous = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+                reinterpret_cast<HWND>(wParam), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FailingCreate)));
+        }
+        return ::CallNextHookEx(s_hook, code, wParam, lParam);
+    }
+    static LRESULT CALLBACK FailingCreate(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_CREATE)
+            return -1;
+        return ::CallWindowProcW(s_previous, window, message, wParam, lParam);
+    }
+    static inline Way s_way = Way::CreateAnswersMinusOne;
+    static inline HHOOK s_hook = nullptr;
+    static inline WNDPROC s_previous = nullptr;
+};
+
+TEST_F(GroupEdit, AnEditorWhoseWindowCannotBeMadeIsFreedOnceAndTheBarGoesOn)
+{
+    Fill(2, 3);
+    s_reply = [](const BarNote&) { return LRESULT(1); };
+    const struct
+    {
+        const char* what;
+        CFailNextEdit::Way way;
+        bool folder;
+    } cases[] = {
+        {"folder name, WM_CREATE fails", CFailNextEdit::Way::CreateAnswersMinusOne, true},
+        {"item label, WM_CREATE fails", CFailNextEdit::Way::CreateAnswersMinusOne, false},
+        {"folder name, creation refused", CFailNextEdit::Way::CreationRefused, true},
+        {"item label, creation refused", CFailNextEdit::Way::CreationRefused, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        {
+            CExpectNoNewBlocks noLeaks;
+            CFailNextEdit failing(c.way);
+            if (c.folder)
+                m_bar->StartGroupEdit(1);
+            else
+                m_bar->StartItemEdit(1);
+            kqtest::PumpPending();
+            EXPECT_EQ(Editor(), nullptr) << "the edit does not start";
+        }
+        // The bar still edits: a later edit starts and commits.
+        m_bar->StartItemEdit(0);
+        TypeAndPress(L"梁", VK_RETURN);
+        EXPECT_EQ(m_bar->GetItemText(0), CString(L"梁"));
+        m_bar->SetItemText(0, L"I0");
+    }
+    const auto notes = NotesOf(BAR_NOTIFY_ITEMLABEL);
+    EXPECT_EQ(notes.size(), std::size(cases)) << "only the later edits are reported";
+    EXPECT_TRUE(NotesOf(BAR_NOTIFY_FOLDERLABEL).empty());
+    EXPECT_EQ(m_bar->GetFolderName(1), CString(L"F1"));
 }
 
 } // namespace

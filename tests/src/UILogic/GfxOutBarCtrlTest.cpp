@@ -20,6 +20,30 @@ using kqtest::FolderBarFixture;
 
 using Labels = std::vector<std::wstring>;
 
+// The colours the bar paints with: the item area's fixed background, and the system's 3-D colours as
+// the system gave them when the program (and with it the library) was loaded.
+constexpr COLORREF kItemAreaBackground = 0xEFF6F7;
+const COLORREF kFace3d = ::GetSysColor(COLOR_3DFACE);
+const COLORREF kDarkShadow = ::GetSysColor(COLOR_3DDKSHADOW);
+
+TEST(FolderBarColours, TheSchemeHoldsTheFixedColoursAndTheSystemColoursOfLoadTime)
+{
+    EXPECT_EQ(CGfxOutBarCtrl::crBackGroundColor, kItemAreaBackground);
+    EXPECT_EQ(CGfxOutBarCtrl::crBackGroundColor1, COLORREF(0xF4F7F7));
+    EXPECT_EQ(CGfxOutBarCtrl::crTextColor, COLORREF(0x000000));
+    const struct
+    {
+        COLORREF held;
+        int index;
+    } system[] = {{CGfxOutBarCtrl::cr3dFace, COLOR_3DFACE},
+                  {CGfxOutBarCtrl::crLightBorder, COLOR_3DLIGHT},
+                  {CGfxOutBarCtrl::crHilightBorder, COLOR_3DHILIGHT},
+                  {CGfxOutBarCtrl::crShadowBorder, COLOR_3DSHADOW},
+                  {CGfxOutBarCtrl::crDkShadowBorder, COLOR_3DDKSHADOW}};
+    for (const auto& colour : system)
+        EXPECT_EQ(colour.held, ::GetSysColor(colour.index)) << "system colour " << colour.index;
+}
+
 template <class F> bool ThrowsInvalidArg(F call)
 {
     try
@@ -161,7 +185,7 @@ TEST_F(FolderBarFixture, PaintsHeadersInTheSchemesLookAndTheItemAreaInItsBackgro
                      kqtest::Blend(COwnDrawUI::GetHeadColorTop(), COwnDrawUI::GetHeadColorBottom(), 0.5), 6));
     CRect inside;
     m_bar->GetInsideRect(inside);
-    EXPECT_EQ(ScreenPixel(CPoint(inside.left + 2, inside.bottom - 3)), CGfxOutBarCtrl::crBackGroundColor);
+    EXPECT_EQ(ScreenPixel(CPoint(inside.left + 2, inside.bottom - 3)), kItemAreaBackground);
     // The item's icon is drawn at the top of its item rectangle, centred.
     EXPECT_EQ(ScreenPixel(IconCentre(1)), RGB(40, 0, 200));
     EXPECT_TRUE(kqtest::CaptureWindow(m_owner, kqtest::PictureFolder() + L"folderbar_large.png"));
@@ -272,7 +296,7 @@ TEST_F(FolderBarFixture, ClickingAnItemReportsItOnceAndSelectsIt)
     m_bar->RedrawWindow();
     CRect icon;
     m_bar->GetIconRect(1, 2, icon);
-    EXPECT_EQ(ScreenPixel(CPoint(icon.left - 1, icon.top + 3)), CGfxOutBarCtrl::crDkShadowBorder);
+    EXPECT_EQ(ScreenPixel(CPoint(icon.left - 1, icon.top + 3)), kDarkShadow);
 
     kqtest::Click(Screen(IconCentre(3)), true);
     ASSERT_TRUE(Pump([&] { return !NotesOf(BAR_NOTIFY_RBUTTON).empty(); }));
@@ -344,6 +368,42 @@ TEST_F(FolderBarFixture, OwnerRemovingItemsFromInsideTheDropNotificationIsSafe)
     ASSERT_TRUE(Pump([&] { return ::GetCapture() == nullptr && !NotesOf(BAR_NOTIFY_DRAGITEM).empty(); }));
     kqtest::PumpPending();
     EXPECT_EQ(m_bar->Labels(), (Labels{L"I2", L"I3"}));
+}
+
+TEST_F(FolderBarFixture, AnItemEndingOnTheItemAreasBottomIsVisibleAndNeedsNoDownArrow)
+{
+    Fill(1, 4);
+    CRect last;
+    m_bar->GetItemRect(0, 3, last);
+    CRect client, window;
+    m_bar->GetClientRect(client);
+    m_bar->GetWindowRect(window);
+    const int frame = window.Height() - client.Height();
+    const int side = GetSystemMetrics(SM_CXVSCROLL);
+    // With one folder the item area reaches the bar's bottom; item rectangles do not depend on it.
+    const struct
+    {
+        int barHeight; ///< of the client area
+        int lastVisible;
+        bool downArrow;
+    } cases[] = {{last.bottom, 3, false}, {last.bottom - 1, 2, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.barHeight);
+        m_bar->SetWindowPos(nullptr, 0, 0, window.Width(), c.barHeight + frame, SWP_NOMOVE | SWP_NOZORDER);
+        m_bar->RedrawWindow();
+        CRect inside;
+        m_bar->GetInsideRect(inside);
+        ASSERT_EQ(inside.bottom, c.barHeight);
+        int first = -1, lastShown = -1;
+        m_bar->GetVisibleRange(0, first, lastShown);
+        EXPECT_EQ(first, 0);
+        EXPECT_EQ(lastShown, c.lastVisible);
+        EXPECT_EQ(m_bar->m_bDownArrow, c.downArrow);
+        const CPoint arrowCentre(inside.right - 5 - side / 2, inside.bottom - 5 - side / 2);
+        int index = -1;
+        EXPECT_EQ(m_bar->HitTestEx(arrowCentre, index) == BAR_HT_DOWN_SCROLL, c.downArrow);
+    }
 }
 
 TEST_F(FolderBarFixture, HoldingTheDownArrowScrollsUntilTheLastItemShowsThenStops)
@@ -457,13 +517,12 @@ TEST_F(FolderBarFixture, HoverAndPressedFramesSurroundTheIcon)
     m_bar->GetIconRect(0, 1, icon);
     icon.InflateRect(1, 1);
     // Not pressed: light top-left, dark bottom-right.
-    EXPECT_EQ(ScreenPixel(CPoint(icon.left, icon.top + 4)), CGfxOutBarCtrl::cr3dFace);
-    EXPECT_EQ(ScreenPixel(CPoint(icon.right - 1, icon.top + 4)), CGfxOutBarCtrl::crDkShadowBorder);
+    EXPECT_EQ(ScreenPixel(CPoint(icon.left, icon.top + 4)), kFace3d);
+    EXPECT_EQ(ScreenPixel(CPoint(icon.right - 1, icon.top + 4)), kDarkShadow);
     EXPECT_TRUE(kqtest::CaptureWindow(m_owner, kqtest::PictureFolder() + L"folderbar_hover.png"));
     // Leaving the bar removes the frame at the next poll.
     kqtest::MoveMouse(POINT{5, 5});
-    ASSERT_TRUE(Pump(
-        [&] { return ScreenPixel(CPoint(icon.left, icon.top + 4)) == CGfxOutBarCtrl::crBackGroundColor; }));
+    ASSERT_TRUE(Pump([&] { return ScreenPixel(CPoint(icon.left, icon.top + 4)) == kItemAreaBackground; }));
 }
 
 } // namespace
@@ -530,9 +589,8 @@ TEST_F(FolderBarFixture, SelectedItemAnimatesOnItsTimer)
     // At the cycle's first step the icon is drawn one pixel left and down: the column left of it turns
     // the icon's colour; at the next it is back in place over the background.
     EXPECT_TRUE(Pump([&] { return ScreenPixel(CPoint(icon.left - 1, icon.top + 5)) == iconColor; }, 5000));
-    EXPECT_TRUE(Pump(
-        [&] { return ScreenPixel(CPoint(icon.left - 1, icon.top + 5)) == CGfxOutBarCtrl::crBackGroundColor; },
-        5000));
+    EXPECT_TRUE(
+        Pump([&] { return ScreenPixel(CPoint(icon.left - 1, icon.top + 5)) == kItemAreaBackground; }, 5000));
     m_bar->SetAnimSelHighlight(0);
 }
 

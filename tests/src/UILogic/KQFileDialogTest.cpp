@@ -3,7 +3,6 @@
 #include <FileBytes.h>
 #include <ScratchFolder.h>
 
-#include <KqBaseCls/KqMfcFun.h>
 #include <UILogic/KQFileDialog.h>
 #include <UiTest.h>
 
@@ -11,6 +10,7 @@
 
 #include <objbase.h>
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 #include <utility>
@@ -240,30 +240,102 @@ TEST_F(KQFileDialogTest, AnExcludedNameShowsTheDialogAgainAndTheComparisonHeedsC
     EXPECT_EQ(CString(L"A"), title);
 }
 
-TEST_F(KQFileDialogTest, CancelCanBeLockedAndTheDefaultFolderIsMadeUnderTheDataFolder)
+/// The system-data folder: the parent of the folder that holds the library.
+std::wstring SysDataFolder()
 {
-    const CString data = KqMfc::Fun::GetSysDataPath(::GetModuleHandleW(L"KqBase.dll"));
-    const CString project = data + L"\\工程库";
-    ::CreateDirectoryW(project.GetString(), nullptr);
-    const CString expected = CKQFileDialogEx::DefaultFolder(data);
-    ::RemoveDirectoryW(expected.GetString());
+    wchar_t module[MAX_PATH] = {};
+    ::GetModuleFileNameW(::GetModuleHandleW(L"KqBase.dll"), module, MAX_PATH);
+    std::wstring folder = module;
+    for (int up = 0; up < 2; ++up)
+        folder.erase(folder.find_last_of(L'\\'));
+    return folder;
+}
+
+/// The names of the sub-folders of a folder.
+std::vector<std::wstring> ChildFolders(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && wcscmp(found.cFileName, L".") != 0 &&
+            wcscmp(found.cFileName, L"..") != 0)
+            names.emplace_back(found.cFileName);
+    while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+/// Removes the empty sub-folders of a folder (a folder that holds anything stays).
+void RemoveEmptyChildren(const std::wstring& folder)
+{
+    for (const std::wstring& name : ChildFolders(folder))
+        ::RemoveDirectoryW((folder + L"\\" + name).c_str());
+}
+
+std::wstring Lower(std::wstring text)
+{
+    ::CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
+TEST_F(KQFileDialogTest, CancelCanBeLockedAndTheDefaultFolderIsOneFolderMadeUnderTheProjectFolder)
+{
+    const std::wstring project = SysDataFolder() + L"\\工程库";
+    const bool projectWasThere = ::GetFileAttributesW(project.c_str()) != INVALID_FILE_ATTRIBUTES;
     m_info.strInitialDir.Empty();
     m_info.bEnableCancel = FALSE;
-    wchar_t shown[MAX_PATH] = {};
-    DialogScript script({[&](DialogScript& s, HWND frame)
-                         {
-                             s.m_cancelEnabled = ::IsWindowEnabled(::GetDlgItem(frame, IDCANCEL)) != FALSE;
-                             ::SendMessageW(frame, CDM_GETFOLDERPATH, MAX_PATH,
-                                            reinterpret_cast<LPARAM>(shown));
-                         },
-                         DialogScript::Cancelled()});
-    EXPECT_EQ(0, Run(script, 0));
-    EXPECT_FALSE(script.m_cancelEnabled);
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(expected.GetString()))
-        << "the default folder was made";
-    EXPECT_EQ(CString(expected).MakeLower(), CString(shown).MakeLower());
-    ::RemoveDirectoryW(expected.GetString());
-    ::RemoveDirectoryW(project.GetString());
+    // The dialog may make the folder it shows the current one, which keeps it from being removed.
+    wchar_t startCurrent[MAX_PATH] = {};
+    ::GetCurrentDirectoryW(MAX_PATH, startCurrent);
+    for (const bool parentExists : {true, false})
+    {
+        ::SetCurrentDirectoryW(startCurrent);
+        SCOPED_TRACE(parentExists ? "project folder present" : "project folder missing");
+        RemoveEmptyChildren(project);
+        if (parentExists)
+            ::CreateDirectoryW(project.c_str(), nullptr);
+        else
+            ::RemoveDirectoryW(project.c_str());
+        ASSERT_EQ(parentExists, ::GetFileAttributesW(project.c_str()) != INVALID_FILE_ATTRIBUTES);
+        const std::vector<std::wstring> before = ChildFolders(project);
+        wchar_t shown[MAX_PATH] = {};
+        DialogScript script(
+            {[&](DialogScript& s, HWND frame)
+             {
+                 s.m_cancelEnabled = ::IsWindowEnabled(::GetDlgItem(frame, IDCANCEL)) != FALSE;
+                 ::SendMessageW(frame, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(shown));
+             },
+             DialogScript::Cancelled()});
+        EXPECT_EQ(0, Run(script, 0));
+        EXPECT_FALSE(script.m_cancelEnabled);
+        if (parentExists)
+        {
+            // <system data>\工程库\<one part>, made by the dialog.
+            const std::wstring prefix = Lower(project + L"\\");
+            const std::wstring start = Lower(shown);
+            ASSERT_EQ(prefix, start.substr(0, prefix.size())) << "the dialog starts in " << start;
+            const std::wstring part = std::wstring(shown).substr(prefix.size());
+            EXPECT_FALSE(part.empty());
+            EXPECT_EQ(std::wstring::npos, part.find(L'\\')) << "exactly one part below the project folder";
+            EXPECT_EQ(std::find(before.begin(), before.end(), part), before.end())
+                << "it was not there before";
+            EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(shown)) << "the default folder was made";
+        }
+        else
+        {
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(project.c_str()))
+                << "nothing is made where the project folder is missing";
+        }
+    }
+    ::SetCurrentDirectoryW(startCurrent);
+    RemoveEmptyChildren(project);
+    if (projectWasThere)
+        ::CreateDirectoryW(project.c_str(), nullptr);
+    else
+        ::RemoveDirectoryW(project.c_str());
 }
 
 } // namespace

@@ -184,10 +184,9 @@ TEST_F(ImageButtonTest, HoverWinsOverPressedAndThePressedImageShowsOnlyWithoutHo
     EXPECT_TRUE(kqtest::PumpUntil([&] { return ::GetCursor() == hand; }));
 
     kqtest::Click(kqtest::CentreOf(button.m_hWnd));
-    kqtest::PumpPending();
-    EXPECT_EQ(kGreen, PixelAt(button.m_hWnd, inside)) << "while hovered the hover image wins";
-    ASSERT_FALSE(host.m_commands.empty());
+    ASSERT_TRUE(kqtest::PumpUntil([&] { return !host.m_commands.empty(); })) << "the click is handled";
     EXPECT_EQ(MAKEWPARAM(kButtonId, BN_CLICKED), host.m_commands.back().wParam);
+    EXPECT_EQ(kGreen, PixelAt(button.m_hWnd, inside)) << "while hovered the hover image wins";
 
     MouseAway();
     EXPECT_EQ(kRed, WaitForPixel(button.m_hWnd, inside, kRed));
@@ -224,8 +223,10 @@ TEST_F(ImageButtonTest, ReplacingAnImageKeepsOneRegistrationAndATipBeforeTheWind
     ASSERT_TRUE(button.Create(L"", WS_CHILD | WS_VISIBLE, CRect(20, 20, 100, 60), &host, kButtonId));
     EXPECT_EQ(kWhite, PixelAt(button.m_hWnd, {40, 20})) << "a file that cannot be read draws nothing";
     button.SetToolTip(L"后设的提示");
+    button.SetHoverImg(Path(L"hover.png").c_str());
     kqtest::MoveMouse(kqtest::CentreOf(button.m_hWnd));
-    kqtest::PumpUntil([] { return false; }, 300);
+    // The hover image shows once the hover has been handled, and a tip would have come with it.
+    ASSERT_EQ(kGreen, WaitForPixel(button.m_hWnd, {40, 20}, kGreen));
     EXPECT_TRUE(TipsOf(button.m_hWnd).empty());
     MouseAway();
 }
@@ -339,13 +340,21 @@ TEST(CTextButton, CheckBoxTogglesRadioStaysCheckedAndCaptionsFollowTheTag)
     for (int x = tag.right; x < tag.right + 3; ++x)
         EXPECT_EQ(kWhite, PixelAt(check.m_hWnd, {x, tag.CenterPoint().y}));
 
+    // Each click is followed until the button has reported it, so that what it left can be checked.
+    const auto clickAndWait = [&](CTextButton& button)
+    {
+        const size_t before = host.m_commands.size();
+        kqtest::Click(kqtest::CentreOf(button.m_hWnd));
+        const WPARAM clicked = MAKEWPARAM(button.GetDlgCtrlID(), BN_CLICKED);
+        EXPECT_TRUE(kqtest::PumpUntil(
+            [&] { return host.m_commands.size() > before && host.m_commands.back().wParam == clicked; }))
+            << "the click is handled";
+    };
     for (int click = 1; click <= 2; ++click)
     {
-        kqtest::Click(kqtest::CentreOf(check.m_hWnd));
-        kqtest::PumpPending();
+        clickAndWait(check);
         EXPECT_EQ(click % 2, check.GetCheck());
-        kqtest::Click(kqtest::CentreOf(radio.m_hWnd));
-        kqtest::PumpPending();
+        clickAndWait(radio);
         EXPECT_EQ(1, radio.GetCheck()) << "a click never clears a radio button";
     }
     check.SetCheck(1);

@@ -141,11 +141,23 @@ TEST_F(CKqImageStaticTest, PicInfoIsHeightFirstAndAMissingPathKeepsThePreviousIm
 
 TEST_F(CKqImageStaticTest, UndecodableImagesAndEmptyControlsShowTheBackground)
 {
+    const auto picInfo = [&]
+    {
+        int height = -1, width = -1;
+        m_static.GetPicInfo(height, width);
+        return std::make_pair(height, width);
+    };
+    m_static.SetImagePath(Image(L"good.png", 200, 100), kBackground);
+    ASSERT_EQ(std::make_pair(100, 200), picInfo());
+    // A file that exists but does not decode is a load of nothing: 0 by 0, whatever came before.
     kqtest::WriteBytes(m_folder.Path(L"broken.png"), "not an image");
     m_static.SetImagePath(m_folder.Path(L"broken.png").c_str(), kBackground);
     EXPECT_EQ(kBackground, PixelAt(m_static.m_hWnd, {100, 50}));
+    EXPECT_EQ(std::make_pair(0, 0), picInfo());
+    // With no client area nothing is drawn, yet the image's size is known.
     m_static.MoveWindow(10, 10, 0, 0);
-    m_static.SetImagePath(Image(L"any.png", 40, 20), kBackground);
+    m_static.SetImagePath(Image(L"any.png", 400, 100), kBackground);
+    EXPECT_EQ(std::make_pair(100, 400), picInfo());
     m_static.SetColor(RGB(1, 2, 3));
     m_static.MoveWindow(10, 10, 60, 30);
     EXPECT_EQ(kImage, PixelAt(m_static.m_hWnd, {30, 15}));

@@ -3,10 +3,13 @@
 
 #include <KqBaseCls/controls/KqMutiTreeCtrl.h>
 
+#include <windowsx.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -33,6 +36,25 @@ BEGIN_MESSAGE_MAP(CTreeHost, CControlHost)
     ON_NOTIFY(TVN_SELCHANGED, 7, OnTreeSelChanged)
 END_MESSAGE_MAP()
 
+/// Counts the presses that the tree has handled, so that a test knows when its real click has arrived.
+class CProbeTree : public CKqMutiTreeCtrl
+{
+public:
+    int m_pressesHandled = 0;
+    CPoint m_lastMove{-1, -1};
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const LRESULT result = CKqMutiTreeCtrl::WindowProc(message, wParam, lParam);
+        if (message == WM_LBUTTONDOWN)
+            ++m_pressesHandled;
+        if (message == WM_MOUSEMOVE)
+            m_lastMove = CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return result;
+    }
+};
+
 class MutiTreeTest : public testing::Test
 {
 protected:
@@ -41,6 +63,31 @@ protected:
         ASSERT_TRUE(
             m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
                           CRect(10, 10, 330, 290), &m_host, 7));
+        TakeTheDisplaysKeyState();
+    }
+    /// When the pointer enters the host, the system takes the key state from the display, which knows
+    /// nothing of keys sent as input, and it may do so late. Enter it once with Shift sent down and wait
+    /// until Shift is up again: from then on every earlier event of the display has been handled, and
+    /// moves inside the host leave the keys alone.
+    void TakeTheDisplaysKeyState()
+    {
+        kqtest::MoveMouse({700, 700});
+        kqtest::PumpPending();
+        SendShift(true);
+        ASSERT_TRUE(kqtest::PumpUntil(ShiftDown));
+        kqtest::MoveMouse(kqtest::CentreOf(m_tree.m_hWnd));
+        ASSERT_TRUE(kqtest::PumpUntil([] { return !ShiftDown(); })) << "the display's key state has come";
+        SendShift(false);
+        kqtest::PumpPending();
+    }
+    static bool ShiftDown() { return (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
+    static void SendShift(bool down)
+    {
+        INPUT key{};
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = VK_SHIFT;
+        key.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        ::SendInput(1, &key, sizeof(INPUT));
     }
     void Build()
     {
@@ -69,28 +116,32 @@ protected:
         ClickAt(CPoint(m_leftEnd ? label.left + 2 : label.left + 10, label.CenterPoint().y), shift);
     }
     bool m_leftEnd = false;
-    /// Moves first and presses Shift afterwards: moving the pointer brings the key state back in line
-    /// with the display's, which knows nothing of keys sent as input.
+    /// Clicks a client point (Shift held when asked) and waits until the tree has handled the press, so
+    /// that what the click did, or did not do, can be checked at once.
     void ClickAt(CPoint client, bool shift = false)
     {
-        m_tree.ClientToScreen(&client);
-        kqtest::MoveMouse(client);
-        kqtest::PumpPending();
-        INPUT inputs[4] = {};
-        inputs[0].type = inputs[3].type = INPUT_KEYBOARD;
-        inputs[0].ki.wVk = inputs[3].ki.wVk = VK_SHIFT;
-        inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs[1].type = inputs[2].type = INPUT_MOUSE;
-        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        if (shift)
-            ::SendInput(1, &inputs[0], sizeof(INPUT));
-        ::SendInput(2, &inputs[1], sizeof(INPUT));
-        kqtest::PumpPending();
+        CPoint screen = client;
+        m_tree.ClientToScreen(&screen);
+        kqtest::MoveMouse(screen);
+        EXPECT_TRUE(kqtest::PumpUntil([&] { return m_tree.m_lastMove == client; }))
+            << "the move reaches the tree";
         if (shift)
         {
-            ::SendInput(1, &inputs[3], sizeof(INPUT));
-            kqtest::PumpPending();
+            SendShift(true);
+            EXPECT_TRUE(kqtest::PumpUntil(ShiftDown)) << "Shift is down";
+        }
+        const int pressesBefore = m_tree.m_pressesHandled;
+        INPUT press[2] = {};
+        press[0].type = press[1].type = INPUT_MOUSE;
+        press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        ::SendInput(2, press, sizeof(INPUT));
+        EXPECT_TRUE(kqtest::PumpUntil([&] { return m_tree.m_pressesHandled > pressesBefore; }))
+            << "the click reaches the tree";
+        if (shift)
+        {
+            SendShift(false);
+            EXPECT_TRUE(kqtest::PumpUntil([] { return !ShiftDown(); })) << "Shift is up again";
         }
     }
     /// The client point of an item's expand button, found by hit testing along its row.
@@ -109,7 +160,7 @@ protected:
     }
 
     CTreeHost m_host;
-    CKqMutiTreeCtrl m_tree;
+    CProbeTree m_tree;
     HTREEITEM m_root = nullptr, m_wall = nullptr, m_beam = nullptr, m_beamChild = nullptr, m_fixed = nullptr;
     HTREEITEM m_fixedChild = nullptr, m_second = nullptr, m_secondFixed = nullptr;
     std::vector<HTREEITEM> m_leaves;
@@ -195,6 +246,57 @@ TEST_F(MutiTreeTest, ShiftClickSpreadsTheLastLeafsStateOverTheLeavesBetween)
     ClickLabel(m_leaves[3], true);
     EXPECT_EQ(State::eChecked, StateOf(m_leaves[3]));
     EXPECT_EQ(State::eUnchecked, StateOf(m_leaves[2])) << "no last clicked item after empty space";
+}
+
+TEST_F(MutiTreeTest, CheckingTheLastChildBesideAnUncheckedEarlierSiblingLeavesTheParentPartlyChecked)
+{
+    Build();
+    for (int i : {1, 2, 3})
+        m_tree.SetItemSelect(m_leaves[i], 1);
+    ASSERT_EQ(State::ePartial, StateOf(m_wall));
+    ClickLabel(m_leaves[4]);
+    ASSERT_EQ(State::eChecked, StateOf(m_leaves[4]));
+    EXPECT_EQ(State::ePartial, StateOf(m_wall)) << "the first leaf is still unchecked";
+    EXPECT_EQ(State::ePartial, StateOf(m_root));
+    ClickLabel(m_leaves[0]);
+    EXPECT_EQ(State::eChecked, StateOf(m_wall)) << "now every leaf is checked";
+}
+
+TEST_F(MutiTreeTest, TheLastClickedItemIsForgottenWhenItIsDeleted)
+{
+    // A deleted item's handle comes back for a later new item; a Shift-click must not take that item for
+    // the last clicked one and spread its state over the items between.
+    const struct
+    {
+        const char* how;
+        bool everything;
+    } ways[] = {{"DeleteItem", false}, {"DeleteAllItems", true}};
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.how);
+        m_tree.DeleteAllItems();
+        m_leaves.clear();
+        Build();
+        const HTREEITEM clicked = m_leaves[0];
+        ClickLabel(clicked);
+        ASSERT_EQ(State::eChecked, StateOf(clicked));
+        const HTREEITEM parent = way.everything ? TVI_ROOT : m_wall;
+        if (way.everything)
+            m_tree.DeleteAllItems();
+        else
+            m_tree.DeleteItem(clicked);
+        HTREEITEM reused = nullptr;
+        for (int attempt = 0; attempt < 64 && reused != clicked; ++attempt)
+            reused = m_tree.InsertOwnItem(parent, L"新墙", 10);
+        ASSERT_EQ(clicked, reused) << "no new item got the freed handle, so this shows nothing";
+        m_tree.SetItemSelect(reused, 1);
+        const HTREEITEM between = m_tree.InsertOwnItem(parent, L"新墙甲", 11);
+        const HTREEITEM target = m_tree.InsertOwnItem(parent, L"新墙乙", 12);
+        kqtest::PumpPending();
+        ClickLabel(target, true);
+        EXPECT_EQ(State::eChecked, StateOf(target)) << "the clicked item toggles as by a plain click";
+        EXPECT_EQ(State::eUnchecked, StateOf(between)) << "nothing is spread from a deleted item";
+    }
 }
 
 } // namespace
