@@ -1,5 +1,6 @@
-# find_package(KqBase) for client projects: imported targets of the staged DLLs, with KqBase::KqBase
-# bringing in the framework layer and the sibling libraries that its headers use.
+# find_package(KqBase) for client projects: imported targets of the staged DLLs, each bringing in what its
+# own headers use (KqBase::KqBase: the framework layer, the sibling libraries and the platform layers), and
+# KqBase::KqAfxMain, the entry point of framework applications.
 get_filename_component(_kq_prefix "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
 
 # The build-wide definitions that the headers are written for: Unicode text and Windows 7 or later.
@@ -8,7 +9,8 @@ set(_kq_system_libraries user32 gdi32 comctl32 comdlg32 shell32 shlwapi ole32 ol
   winspool)
 
 # Each entry: a library, then the imported targets it depends on.
-foreach(_kq_entry "KqAfx" "KQBaseOpr18" "Tarnwick18|KqBase::KQBaseOpr18" "KqExcel|KqBase::KqAfx" "KqButtons|KqBase::KqAfx"
+foreach(_kq_entry "KqAfx" "KQBaseOpr18" "Tarnwick18|KqBase::KQBaseOpr18|KqBase::KqAfx" "KqExcel|KqBase::KqAfx"
+    "KqButtons|KqBase::KqAfx"
     "KqGrid|KqBase::KqAfx"
     "KqBase|KqBase::KqAfx|KqBase::KQBaseOpr18|KqBase::Tarnwick18|KqBase::KqExcel|KqBase::KqButtons|KqBase::KqGrid")
   string(REPLACE "|" ";" _kq_entry "${_kq_entry}")
@@ -23,6 +25,16 @@ foreach(_kq_entry "KqAfx" "KQBaseOpr18" "Tarnwick18|KqBase::KQBaseOpr18" "KqExce
       INTERFACE_LINK_LIBRARIES "${_kq_entry};${_kq_system_libraries}")
   endif()
 endforeach()
+# The entry point of framework applications (WIN32 executables that define a CWinApp object): WinMain,
+# handing over to the framework. The C runtime asks for WinMain only after the libraries were searched,
+# so the target names it up front.
+if(NOT TARGET KqBase::KqAfxMain)
+  add_library(KqBase::KqAfxMain STATIC IMPORTED)
+  set_target_properties(KqBase::KqAfxMain PROPERTIES
+    IMPORTED_LOCATION "${_kq_prefix}/lib/libKqAfxMain.a"
+    INTERFACE_LINK_LIBRARIES KqBase::KqAfx
+    INTERFACE_LINK_OPTIONS "-Wl,--undefined=WinMain")
+endif()
 # Hardware faults reach a client's catch handlers only from code built to unwind from any instruction.
 set_property(TARGET KqBase::KqBase PROPERTY INTERFACE_COMPILE_OPTIONS -fnon-call-exceptions)
 set(KqBase_FOUND TRUE)

@@ -8,6 +8,7 @@
 #include "KqBaseCls/module/KqGdiplusSession.h"
 #include "KqBaseCls/controls/OwnDrawUI.h"
 #include "UILogic/GfxOutBarCtrl.h"
+#include "UILogic/GfxGroupEdit.h"
 #include "KqBaseCls/math/Trigon.h"
 #include "KqBaseCls/threads/KQ_RITICAL_SECTION.h"
 #include "KqBaseCls/files/DaduVezorodo.h"

@@ -8,6 +8,8 @@
 #include <KqBaseCls/module/MfcResourceOverride.h>
 #include <KqKernelFun.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -30,6 +32,15 @@ struct BlockRelease
         delete[] static_cast<unsigned char*>(block);
     }
 };
+
+/// The handles that the system's send widens to every top-level window: the broadcast handle and -1.
+/// Window handles are significant in their low 32 bits, so a wider value is judged by those alone.
+const LONG kBroadcastHandles[] = {HandleToLong(HWND_BROADCAST), -1};
+
+bool SendWouldBroadcast(HWND wnd)
+{
+    return std::ranges::find(kBroadcastHandles, HandleToLong(wnd)) != std::end(kBroadcastHandles);
+}
 
 /// The text after `switchText` up to the next quote. Returns false when the switch is absent; an
 /// unclosed value gives an empty text.
@@ -136,10 +147,10 @@ void CProcessCommOpr::SendMessageW(const CKqArchiveBase& archive)
 {
     if (m_pProcessInfo == nullptr)
         return;
-    // The set-up string comes from outside: a peer named as the broadcast handle would hand the work's
-    // data to every top-level window on the desktop, and wait for each of them.
+    // The set-up string comes from outside: a peer that the send widens to a broadcast would hand the
+    // work's data to every top-level window on the desktop, and wait for each of them.
     const HWND peer = m_pProcessInfo->GetProcessHWnd();
-    if (peer == HWND_BROADCAST)
+    if (SendWouldBroadcast(peer))
         return;
     const std::unique_ptr<void, BlockRelease> block(archive.GetVoidData());
     COPYDATASTRUCT data{};

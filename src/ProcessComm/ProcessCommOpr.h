@@ -72,7 +72,8 @@ public:
     int AnalayseMessage(unsigned char* data, long size);
 
     /// Sends the archive's bytes to the peer's window and returns when the peer has handled them.
-    /// Nothing is sent without a peer, nor to the broadcast handle.
+    /// Nothing is sent without a peer, nor to a handle that the send would widen to every top-level
+    /// window (the broadcast handle and -1, judged by the handle's low 32 bits).
     void SendMessageW(const CKqArchiveBase& archive);
     /// Stamps the work identifier on the message and sends it. False when the message has no body;
     /// true otherwise, also when there was no peer to send to.

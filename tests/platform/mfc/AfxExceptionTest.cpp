@@ -139,6 +139,7 @@ TEST(AfxException, FileExceptionCausesFollowSystemErrors)
     try
     {
         CFileException::ThrowOsError(ERROR_LOCK_VIOLATION, L"locked.bin");
+        ADD_FAILURE() << "nothing thrown";
     }
     catch (CFileException* e)
     {

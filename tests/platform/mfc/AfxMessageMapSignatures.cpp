@@ -1,5 +1,6 @@
 // Compiled (not run) by the build's tests: the map below must compile with SIGNATURE_CASE 0 and
-// must be refused by the compiler for every other case, each a handler with the wrong signature.
+// must be refused by the compiler for every other case, each a handler with the wrong signature (the
+// build checks the refusal that the compiler gives).
 #include <afxwin.h>
 
 class CSignatureWnd : public CWnd

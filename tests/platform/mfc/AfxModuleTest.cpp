@@ -198,16 +198,20 @@ TEST(AfxRuntimeClass, ClassesOfAnExtensionWorkAcrossModules)
 
 TEST(AfxRuntimeClass, ExceptionsThrownInAnExtensionAreCaughtByBase)
 {
+    // The thrower is declared not to return, so a flag set by the handler tells whether it threw.
+    bool caught = false;
     try
     {
         ExtThrowFileException(L"C:\\\u6587\u4EF6.txt");
     }
     catch (CException* e)
     {
+        caught = true;
         ASSERT_TRUE(e->IsKindOf(RUNTIME_CLASS(CFileException)));
         CFileException* file = static_cast<CFileException*>(e);
         EXPECT_EQ(CFileException::accessDenied, file->m_cause);
         EXPECT_STREQ(L"C:\\\u6587\u4EF6.txt", file->m_strFileName);
         e->Delete();
     }
+    EXPECT_TRUE(caught) << "nothing thrown";
 }

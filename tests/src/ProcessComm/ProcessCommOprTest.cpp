@@ -197,10 +197,24 @@ TEST_F(ProcessCommOpr, SendingNeedsAPeer)
     EXPECT_TRUE(opr.SendMessageW(message)) << "no peer: nothing sent, yet the message was good";
     EXPECT_FALSE(opr.SendMessageW(empty));
 
-    // A set-up string that names the broadcast handle reaches no window, not even this top-level sink.
-    ASSERT_EQ(TRUE, opr.SetClientProcess(CString(L"65535::1::a::b")));
-    EXPECT_TRUE(opr.SendMessageW(message));
-    EXPECT_TRUE(m_sink.Blocks().empty());
+    // A peer that the system's send would widen to every top-level window reaches no window, not even
+    // this top-level sink: the broadcast handle and -1, however the set-up string spells them.
+    for (const wchar_t* setup : {L"65535::1::a::b", L"+65535::1::a::b", L"-1::1::a::b", L" -1::1::a::b",
+                                 L"-0001::1::a::b", L"4294967295::1::a::b"})
+    {
+        ASSERT_EQ(TRUE, opr.SetClientProcess(CString(setup))) << setup;
+        EXPECT_TRUE(opr.SendMessageW(message)) << setup;
+        EXPECT_TRUE(m_sink.Blocks().empty()) << setup;
+        m_sink.Blocks().clear();
+    }
+    // The same handles given whole, also in the low 32 bits alone of a wider value.
+    for (const INT_PTR wide : {INT_PTR{0xFFFF}, INT_PTR{-1}, INT_PTR{0xFFFFFFFF}, INT_PTR{0x10000FFFF}})
+    {
+        opr.SetClientProcess(reinterpret_cast<HWND>(wide), 1, L"", 1, L"");
+        EXPECT_TRUE(opr.SendMessageW(message)) << wide;
+        EXPECT_TRUE(m_sink.Blocks().empty()) << wide;
+        m_sink.Blocks().clear();
+    }
 
     opr.SetClientProcess(m_sink.Handle(), static_cast<int>(GetCurrentProcessId()), L"", 1, L"");
     EXPECT_TRUE(opr.SendMessageW(message));

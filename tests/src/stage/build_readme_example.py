@@ -48,8 +48,8 @@ with tempfile.TemporaryDirectory() as work:
     for command in commands[:-1]:
         if subprocess.run(shlex.split(expand(command)), cwd=work, stdout=subprocess.DEVNULL).returncode != 0:
             fail(f"{command!r} failed")
-    # This test runs inside the session that the dev script prepared: run the program as its exec verb
-    # does, with the stage's DLLs on the path.
+    # This test runs under the Wine that the dev script prepared (its prefix and locale): run the program
+    # as its exec verb does, with the stage's DLLs on the path.
     program = os.path.join(work, RUN.match(commands[-1]).group(1))
     env = dict(os.environ, WINEPATH="Z:" + os.path.join(stage, "bin").replace("/", "\\"))
     run = subprocess.run(["wine", program], capture_output=True, timeout=120, env=env, cwd=work)

@@ -36,16 +36,55 @@ __attribute__((noipa)) int DivideWithGuard(int dividend, int divisor)
     return top / bottom;
 }
 
-/// Installs SeTranslator on the calling thread for a scope and puts back what was there.
+/// Installs a translator (SeTranslator unless told otherwise) on the calling thread for a scope and puts
+/// back what was there.
 class TranslatorScope
 {
 public:
-    TranslatorScope() : m_previous(_set_se_translator(SeTranslator)) {}
+    explicit TranslatorScope(_se_translator_function translator = SeTranslator)
+        : m_previous(_set_se_translator(translator))
+    {
+    }
     ~TranslatorScope() { _set_se_translator(m_previous); }
 
 private:
     _se_translator_function m_previous;
 };
+
+/// How often the counting translator was called: it hands every exception on to SeTranslator.
+int g_translated = 0;
+void CountingTranslator(unsigned int code, EXCEPTION_POINTERS* pointers)
+{
+    ++g_translated;
+    SeTranslator(code, pointers);
+}
+
+__attribute__((noipa)) void ThrowFromGuardedScope(const char* text)
+{
+    CountsDestruction guard;
+    throw std::runtime_error(text);
+}
+
+/// Throws a C++ exception out of a guarded scope and returns the text that its catch handler saw: empty
+/// when nothing came, or when the translator turned it into a CSeException.
+std::string CxxThrowSeenAs(const char* text)
+{
+    try
+    {
+        ThrowFromGuardedScope(text);
+        ADD_FAILURE() << "no exception";
+    }
+    catch (const std::runtime_error& error)
+    {
+        return error.what();
+    }
+    catch (CSeException* error)
+    {
+        ADD_FAILURE() << "a C++ exception was translated";
+        error->Delete();
+    }
+    return {};
+}
 
 /// Runs action, which must fault, and returns the caught exception's code, message and address.
 struct Caught
@@ -124,6 +163,7 @@ TEST(SeTranslator, IsCaughtAsAFrameworkExceptionOfItsRunTimeClass)
     try
     {
         ReadThrough(reinterpret_cast<int*>(8));
+        ADD_FAILURE() << "no exception";
     }
     catch (CException* error)
     {
@@ -135,15 +175,26 @@ TEST(SeTranslator, IsCaughtAsAFrameworkExceptionOfItsRunTimeClass)
 
 TEST(SeTranslator, LeavesCxxExceptionsAndSystemProbesAlone)
 {
-    TranslatorScope translator;
-    EXPECT_THROW(throw std::runtime_error("plain"), std::runtime_error);
+    TranslatorScope translator(CountingTranslator);
+    g_translated = 0;
+    g_destroyed = 0;
+    // A C++ throw raises a structured exception of its own under this compiler: it reaches its catch
+    // handler whole, with the scope unwound, and the translator never sees it.
+    EXPECT_EQ("plain", CxxThrowSeenAs("plain"));
+    EXPECT_EQ(1, g_destroyed);
+    EXPECT_EQ(0, g_translated);
     // The system routine catches its own fault and answers; nothing is thrown through it.
     EXPECT_TRUE(IsBadReadPtr(reinterpret_cast<void*>(16), sizeof(int)));
+    EXPECT_EQ(0, g_translated);
+    // The translator is in place all along: a fault of this code reaches it.
+    EXPECT_EQ(static_cast<UINT>(EXCEPTION_ACCESS_VIOLATION), CatchFault([] { ReadThrough(nullptr); }).code);
+    EXPECT_EQ(1, g_translated);
 }
 
 TEST(SeTranslator, ManyFaultsInARowKeepTheThreadSound)
 {
-    TranslatorScope translator;
+    TranslatorScope translator(CountingTranslator);
+    g_translated = 0;
     int caught = 0;
     for (int i = 0; i < 10000; ++i)
     {
@@ -158,7 +209,10 @@ TEST(SeTranslator, ManyFaultsInARowKeepTheThreadSound)
         }
     }
     EXPECT_EQ(10000, caught);
-    EXPECT_THROW(throw std::logic_error("after"), std::logic_error);
+    EXPECT_EQ(10000, g_translated);
+    // C++ exceptions still pass the translator by afterwards.
+    EXPECT_EQ("after", CxxThrowSeenAs("after"));
+    EXPECT_EQ(10000, g_translated);
 }
 
 TEST(SeTranslator, IsPerThread)
