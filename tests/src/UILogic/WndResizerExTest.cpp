@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -494,6 +496,174 @@ TEST(CWndResizerEx, SplittersAreDraggedWithTheMouseWithinThePanesMinimums)
     EXPECT_EQ(600 - 10, kqtest::RectInParent(::GetDlgItem(window, 43)).right)
         << "the tree follows the window";
     kqtest::MoveMouse(POINT{0, 0});
+}
+
+/// A resizable dialog of the standard class, which (unlike the window above) does not repaint its
+/// whole client area when it grows: what is not invalidated stays on the screen.
+struct GripDialog : CDialog
+{
+    GripDialog()
+    {
+        kqtest::DialogTemplate dlg(WS_POPUP | WS_CAPTION | WS_THICKFRAME | DS_SETFONT);
+        CreateIndirect(dlg.Get(), nullptr);
+        SetClient(300, 200);
+        SetWindowPos(nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ~GripDialog() override { DestroyWindow(); }
+    void SetClient(int cx, int cy)
+    {
+        CRect rc(0, 0, cx, cy);
+        ::AdjustWindowRectEx(&rc, GetStyle(), FALSE, GetExStyle());
+        SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    CRect Client() const
+    {
+        CRect rc;
+        GetClientRect(&rc);
+        return rc;
+    }
+    /// Handles the paints that are due, of the dialog and its controls, and nothing else.
+    void Settle() { ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+};
+
+/// The client area's pixels as the screen shows them now, row by row.
+class ClientPixels
+{
+public:
+    explicit ClientPixels(HWND hWnd)
+    {
+        ::GetClientRect(hWnd, &m_client);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = m_client.Width();
+        info.bmiHeader.biHeight = -m_client.Height(); // top row first
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HDC window = ::GetDC(hWnd);
+        HDC memory = ::CreateCompatibleDC(window);
+        HBITMAP bitmap = ::CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ previous = ::SelectObject(memory, bitmap);
+        ::BitBlt(memory, 0, 0, m_client.Width(), m_client.Height(), window, 0, 0, SRCCOPY);
+        const auto* quads = static_cast<const RGBQUAD*>(bits);
+        for (int i = 0; i < m_client.Width() * m_client.Height(); ++i)
+            m_pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
+        ::SelectObject(memory, previous);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(memory);
+        ::ReleaseDC(hWnd, window);
+    }
+    /// How many pixels inside `area` (or, with outside, of the client area outside every one of
+    /// `areas`) differ from colour.
+    int Differing(COLORREF colour, const std::vector<CRect>& areas, bool outside) const
+    {
+        int count = 0;
+        for (int y = 0; y < m_client.Height(); ++y)
+            for (int x = 0; x < m_client.Width(); ++x)
+            {
+                const bool in = std::any_of(areas.begin(), areas.end(),
+                                            [&](const CRect& rc) { return rc.PtInRect(CPoint(x, y)); });
+                if (in != outside && m_pixels[y * m_client.Width() + x] != colour)
+                    ++count;
+            }
+        return count;
+    }
+
+private:
+    CRect m_client;
+    std::vector<COLORREF> m_pixels;
+};
+
+TEST(CWndResizerEx, AMovedGripLeavesNoPictureBehind)
+{
+    // The two lists join side by side and grow only in height, so the corner stays free; the
+    // splitter's grip stays centred on the bar, so it moves along the bar with the height. The grips
+    // are shown before the first layout.
+    GripDialog dialog;
+    kqtest::MakeControl(dialog, 81, CRect(10, 10, 100, 190), L"LISTBOX", L"",
+                        WS_BORDER | LBS_NOINTEGRALHEIGHT);
+    kqtest::MakeControl(dialog, 82, CRect(105, 10, 250, 190), L"LISTBOX", L"",
+                        WS_BORDER | LBS_NOINTEGRALHEIGHT);
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(&dialog));
+    ASSERT_TRUE(resizer.CreateSplitContainer(L"lists", 81u, 82u));
+    ASSERT_TRUE(resizer.SetAnchor(L"lists", R::ANCHOR_LEFT | R::ANCHOR_TOP | R::ANCHOR_BOTTOM));
+    ASSERT_TRUE(resizer.SetShowSplitterGrip(L"lists", TRUE));
+    resizer.SetShowResizeGrip(TRUE);
+    dialog.ShowWindow(SW_SHOWNOACTIVATE);
+    dialog.Settle();
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+
+    // Where the grips belong now: the size grip in the corner, the splitter's 3 by 12 grip centred
+    // on the bar between the two lists; the lists paint themselves.
+    auto expected = [&](bool sizeGrip)
+    {
+        const CRect client = dialog.Client();
+        const CRect left = kqtest::RectInParent(::GetDlgItem(dialog, 81));
+        const CRect right = kqtest::RectInParent(::GetDlgItem(dialog, 82));
+        const CRect bar(left.right, left.top, right.left, left.bottom);
+        const CPoint grip(bar.left + (bar.Width() - 3) / 2, bar.top + (bar.Height() - 12) / 2);
+        std::vector<CRect> areas{left, right, CRect(grip, CSize(3, 12))};
+        if (sizeGrip)
+            areas.push_back(CRect(client.right - ::GetSystemMetrics(SM_CXHSCROLL),
+                                  client.bottom - ::GetSystemMetrics(SM_CYVSCROLL), client.right,
+                                  client.bottom));
+        return areas;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        bool sizeGripShown;
+    };
+    const Case cases[] = {
+        {"grown in both directions", [&] { dialog.SetClient(360, 260); }, true},
+        {"back to 300 by 200", [&] { dialog.SetClient(300, 200); }, true},
+        {"wider only", [&] { dialog.SetClient(380, 200); }, true},
+        {"taller only", [&] { dialog.SetClient(380, 280); }, true},
+        {"narrower only", [&] { dialog.SetClient(330, 280); }, true},
+        {"shorter only", [&] { dialog.SetClient(330, 230); }, true},
+        {"grip hidden", [&] { resizer.SetShowResizeGrip(FALSE); }, false},
+        {"grown while hidden", [&] { dialog.SetClient(350, 250); }, false},
+        {"grip shown", [&] { resizer.SetShowResizeGrip(TRUE); }, true},
+        {"maximised", [&] { dialog.ShowWindow(SW_MAXIMIZE); }, true},
+        {"restored", [&] { dialog.ShowWindow(SW_RESTORE); }, true},
+    };
+    for (const Case& c : cases)
+    {
+        const CRect before = dialog.Client();
+        c.change();
+        dialog.Settle();
+        const std::vector<CRect> areas = expected(c.sizeGripShown);
+        const ClientPixels pixels(dialog);
+        EXPECT_EQ(0, pixels.Differing(face, areas, true))
+            << c.what << ": pixels of an old grip outside the grips' places, from " << before.Width() << "x"
+            << before.Height() << " to " << dialog.Client().Width() << "x" << dialog.Client().Height();
+        EXPECT_LT(0, pixels.Differing(face, {areas[2]}, false)) << c.what << ": the splitter's grip is drawn";
+        if (c.sizeGripShown)
+        {
+            EXPECT_LT(0, pixels.Differing(face, {areas[3]}, false)) << c.what << ": the size grip is drawn";
+        }
+        if (std::string(c.what) == "grown in both directions")
+            kqtest::CaptureScreen(kqtest::PictureFolder() + L"WndResizerExGripMoved.png");
+    }
+
+    // Hooked with a design size, the grip is first drawn in the design size's corner.
+    GripDialog designed;
+    R second;
+    CSize design(250, 150);
+    ASSERT_TRUE(second.Hook(&designed, design));
+    second.SetShowResizeGrip(TRUE);
+    designed.ShowWindow(SW_SHOWNOACTIVATE);
+    designed.Settle();
+    designed.SetClient(360, 260);
+    designed.Settle();
+    const CRect corner(360 - ::GetSystemMetrics(SM_CXHSCROLL), 260 - ::GetSystemMetrics(SM_CYVSCROLL), 360,
+                       260);
+    const ClientPixels pixels(designed);
+    EXPECT_EQ(0, pixels.Differing(face, {corner}, true)) << "nothing left in the design size's corner";
+    EXPECT_LT(0, pixels.Differing(face, {corner}, false));
 }
 
 } // namespace
