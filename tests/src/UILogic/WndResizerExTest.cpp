@@ -337,6 +337,8 @@ TEST(CWndResizerEx, AJoinedControlIsFoundAsItsPaneByEveryOperation)
     EXPECT_FALSE(resizer.SetParent(51u, 53u)) << "a pane never leaves its container";
     EXPECT_FALSE(resizer.CreateSplitContainer(L"again", 51u, 52u)) << "both are panes already";
     EXPECT_FALSE(resizer.CreateSplitContainer(L"below", 51u, 53u)) << "51 is a pane of another container";
+    EXPECT_FALSE(resizer.SetParent(L"53", L"split")) << "a container holds its two panes only";
+    EXPECT_FALSE(resizer.SetParent(53u, L"split"));
     EXPECT_EQ(Text(joined), Text(resizer.GetDebugInfo())) << "nothing changed";
 
     // Settings by identifier land on the pane, where the container reads them.
@@ -404,6 +406,7 @@ TEST(CWndResizerEx, TheRootIsRefusedAsAPaneBeforeAnythingChanges)
     // Beside the client area, so that neither overlaps the root.
     kqtest::MakeControl(window, 61, CRect(420, 10, 460, 50));
     kqtest::MakeControl(window, 62, CRect(-60, 10, -20, 50));
+    kqtest::MakeControl(window, 35, CRect(420, 110, 460, 150)); // given no panel
     R resizer;
     ASSERT_TRUE(resizer.Hook(&window));
     ASSERT_TRUE(resizer.SetAnchor(61u, R::ANCHOR_LEFT | R::ANCHOR_TOP));
@@ -420,6 +423,8 @@ TEST(CWndResizerEx, TheRootIsRefusedAsAPaneBeforeAnythingChanges)
     const Case cases[] = {
         {"the root, then a control right of it",
          [&] { return resizer.CreateSplitContainer(L"s", L"_root", 61u); }},
+        {"the root, then a control that has no panel yet",
+         [&] { return resizer.CreateSplitContainer(L"s", L"_root", 35u); }},
         {"a control left of it, then the root",
          [&] { return resizer.CreateSplitContainer(L"s", 62u, L"_root"); }},
         {"the root, then a panel", [&] { return resizer.CreateSplitContainer(L"s", L"_root", L"east"); }},
@@ -430,6 +435,8 @@ TEST(CWndResizerEx, TheRootIsRefusedAsAPaneBeforeAnythingChanges)
         EXPECT_FALSE(c.split()) << c.what;
         EXPECT_EQ(Text(before), Text(resizer.GetDebugInfo())) << c.what;
     }
+    CString parent;
+    EXPECT_FALSE(resizer.GetParent(35u, parent)) << "no panel was made for 35";
     CSize minimum(200, 150);
     EXPECT_TRUE(resizer.SetMinimumSize(L"_root", minimum)) << "the root is still found";
     CRect frame(0, 0, 200, 150);

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -150,6 +152,32 @@ TEST(CWndResizer, SplitsNeedATwoPixelGapAndStopBelowTheirMinimums)
     EXPECT_FALSE(resizer.SetParent(31u, L"")) << "a pane by identifier";
     EXPECT_EQ(CString(L"side"), resizer.GetParent(resizer.WndToName(side)));
     EXPECT_EQ(CString(L"side"), resizer.GetParent(31u));
+    // A split container takes no third child: the refused move leaves the panel in its old parent
+    // (36, under "box"), and a panel that the move would have made (37) is nowhere.
+    kqtest::MakeControl(dialog, 36, CRect(250, 110, 300, 140), L"EDIT", L"", WS_BORDER);
+    CWnd* spare = CWnd::FromHandle(kqtest::MakeControl(dialog, 37, CRect(320, 110, 380, 140), L"EDIT"));
+    const CRect box(240, 105, 390, 145);
+    ASSERT_TRUE(resizer.CreatePanel(L"box", &box));
+    ASSERT_TRUE(resizer.SetParent(36u, L"box"));
+    struct Refused
+    {
+        const char* what;
+        std::function<BOOL()> move;
+    };
+    const Refused refused[] = {
+        {"by name", [&] { return resizer.SetParent(L"36", L"stack"); }},
+        {"by identifier", [&] { return resizer.SetParent(36u, L"stack"); }},
+        {"a new panel by identifier", [&] { return resizer.SetParent(37u, L"stack"); }},
+        {"a new panel by window", [&] { return resizer.SetParent(spare, L"stack"); }},
+    };
+    for (const Refused& r : refused)
+    {
+        EXPECT_FALSE(r.move()) << r.what;
+        EXPECT_EQ(std::wstring(L"box"), std::wstring(resizer.GetParent(L"36"))) << r.what;
+        EXPECT_EQ(0u, resizer.GetAnchor(37u)) << r.what;
+        EXPECT_EQ(0u, resizer.GetAnchor(resizer.WndToName(spare))) << r.what;
+    }
+    EXPECT_TRUE(resizer.SetParent(L"36", L"")) << "and it can still be moved";
     EXPECT_TRUE(resizer.SetAnchor(L"stack", R::ANCHOR_ALL));
     CSize minimum(10, 40);
     resizer.SetMinimumSize(L"34", minimum);
