@@ -533,55 +533,6 @@ struct GripDialog : CDialog
     void Settle() { ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
 };
 
-/// The client area's pixels as the screen shows them now, row by row.
-class ClientPixels
-{
-public:
-    explicit ClientPixels(HWND hWnd)
-    {
-        ::GetClientRect(hWnd, &m_client);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = m_client.Width();
-        info.bmiHeader.biHeight = -m_client.Height(); // top row first
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        HDC window = ::GetDC(hWnd);
-        HDC memory = ::CreateCompatibleDC(window);
-        HBITMAP bitmap = ::CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ previous = ::SelectObject(memory, bitmap);
-        ::BitBlt(memory, 0, 0, m_client.Width(), m_client.Height(), window, 0, 0, SRCCOPY);
-        const auto* quads = static_cast<const RGBQUAD*>(bits);
-        for (int i = 0; i < m_client.Width() * m_client.Height(); ++i)
-            m_pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
-        ::SelectObject(memory, previous);
-        ::DeleteObject(bitmap);
-        ::DeleteDC(memory);
-        ::ReleaseDC(hWnd, window);
-    }
-    /// How many pixels inside `area` (or, with outside, of the client area outside every one of
-    /// `areas`) differ from colour.
-    int Differing(COLORREF colour, const std::vector<CRect>& areas, bool outside) const
-    {
-        int count = 0;
-        for (int y = 0; y < m_client.Height(); ++y)
-            for (int x = 0; x < m_client.Width(); ++x)
-            {
-                const bool in = std::any_of(areas.begin(), areas.end(),
-                                            [&](const CRect& rc) { return rc.PtInRect(CPoint(x, y)); });
-                if (in != outside && m_pixels[y * m_client.Width() + x] != colour)
-                    ++count;
-            }
-        return count;
-    }
-
-private:
-    CRect m_client;
-    std::vector<COLORREF> m_pixels;
-};
-
 TEST(CWndResizerEx, AMovedGripLeavesNoPictureBehind)
 {
     // The two lists join side by side and grow only in height, so the corner stays free; the
@@ -643,7 +594,7 @@ TEST(CWndResizerEx, AMovedGripLeavesNoPictureBehind)
         c.change();
         dialog.Settle();
         const std::vector<CRect> areas = expected(c.sizeGripShown);
-        const ClientPixels pixels(dialog);
+        const kqtest::ClientPixels pixels(dialog);
         EXPECT_EQ(0, pixels.Differing(face, areas, true))
             << c.what << ": pixels of an old grip outside the grips' places, from " << before.Width() << "x"
             << before.Height() << " to " << dialog.Client().Width() << "x" << dialog.Client().Height();
@@ -668,7 +619,7 @@ TEST(CWndResizerEx, AMovedGripLeavesNoPictureBehind)
     designed.Settle();
     const CRect corner(360 - ::GetSystemMetrics(SM_CXHSCROLL), 260 - ::GetSystemMetrics(SM_CYVSCROLL), 360,
                        260);
-    const ClientPixels pixels(designed);
+    const kqtest::ClientPixels pixels(designed);
     EXPECT_EQ(0, pixels.Differing(face, {corner}, true)) << "nothing left in the design size's corner";
     EXPECT_LT(0, pixels.Differing(face, {corner}, false));
 }

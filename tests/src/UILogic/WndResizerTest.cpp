@@ -218,6 +218,26 @@ TEST(CWndResizer, ASplitterIsDraggedWithTheMouse)
     kqtest::MoveMouse(POINT{0, 0});
 }
 
+TEST(CWndResizer, TheGripFollowsTheCornerWithoutLeavingAPictureBehind)
+{
+    Dialog dialog(300, 200);
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(&dialog));
+    resizer.SetShowResizeGrip(TRUE);
+    dialog.ShowWindow(SW_SHOWNOACTIVATE);
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    for (const CSize client : {CSize(360, 260), CSize(420, 260), CSize(420, 300), CSize(300, 200)})
+    {
+        dialog.SetClient(client.cx, client.cy);
+        ::RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const CRect grip(client.cx - ::GetSystemMetrics(SM_CXHSCROLL),
+                         client.cy - ::GetSystemMetrics(SM_CYVSCROLL), client.cx, client.cy);
+        const kqtest::ClientPixels pixels(dialog);
+        EXPECT_EQ(0, pixels.Differing(face, {grip}, true)) << client.cx << "x" << client.cy;
+        EXPECT_LT(0, pixels.Differing(face, {grip}, false)) << client.cx << "x" << client.cy << ": drawn";
+    }
+}
+
 } // namespace
 
 namespace
