@@ -607,7 +607,8 @@ TEST(CWndResizerEx, AMovedGripLeavesNoPictureBehind)
             kqtest::CaptureScreen(kqtest::PictureFolder() + L"WndResizerExGripMoved.png");
     }
 
-    // Hooked with a design size, the grip is first drawn in the design size's corner.
+    // Hooked with a design size, the grip is first drawn in the design size's corner. With no
+    // controls, nothing but the grip asks for a repaint when the dialog shrinks.
     GripDialog designed;
     R second;
     CSize design(250, 150);
@@ -615,13 +616,16 @@ TEST(CWndResizerEx, AMovedGripLeavesNoPictureBehind)
     second.SetShowResizeGrip(TRUE);
     designed.ShowWindow(SW_SHOWNOACTIVATE);
     designed.Settle();
-    designed.SetClient(360, 260);
-    designed.Settle();
-    const CRect corner(360 - ::GetSystemMetrics(SM_CXHSCROLL), 260 - ::GetSystemMetrics(SM_CYVSCROLL), 360,
-                       260);
-    const kqtest::ClientPixels pixels(designed);
-    EXPECT_EQ(0, pixels.Differing(face, {corner}, true)) << "nothing left in the design size's corner";
-    EXPECT_LT(0, pixels.Differing(face, {corner}, false));
+    for (const CSize client : {CSize(360, 260), CSize(320, 220)})
+    {
+        designed.SetClient(client.cx, client.cy);
+        designed.Settle();
+        const CRect corner(client.cx - ::GetSystemMetrics(SM_CXHSCROLL),
+                           client.cy - ::GetSystemMetrics(SM_CYVSCROLL), client.cx, client.cy);
+        const kqtest::ClientPixels pixels(designed);
+        EXPECT_EQ(0, pixels.Differing(face, {corner}, true)) << client.cx << ": nothing left behind";
+        EXPECT_LT(0, pixels.Differing(face, {corner}, false)) << client.cx << ": the grip is drawn";
+    }
 }
 
 } // namespace
