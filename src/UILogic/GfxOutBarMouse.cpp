@@ -17,6 +17,17 @@ constexpr UINT_PTR kAnimSelTimer = 3;
 constexpr POINT kAnimOffsets[] = {{-1, 1}, {0, 0}, {1, 1}, {0, 0}};
 constexpr int kAnimLastStep = 10;
 
+/// Whether a dragged item held or dropped at point goes to the end of the list: the point lies in the
+/// band below the last item's bottom edge (the edge itself excluded) and above the item area's bottom.
+/// The drop arrow and the drop itself both ask this, so a drop does what the arrow showed.
+bool InBandBelowLastItem(CGfxOutBarCtrl& bar, CPoint point)
+{
+    CRect inside, last;
+    bar.GetInsideRect(inside);
+    bar.GetItemRect(bar.GetSelFolder(), bar.GetItemCount() - 1, last);
+    return point.y > last.bottom && point.y < inside.bottom;
+}
+
 /// Holds the mouse capture and the thread's temporary maps for one tracking loop.
 class CTrackingScope
 {
@@ -322,16 +333,12 @@ void CGfxOutBarCtrl::TrackItemPress(int item)
                 }
                 else
                 {
-                    CRect inside;
-                    GetInsideRect(inside);
-                    CRect last;
-                    GetItemRect(m_iSelFolder, GetItemCount() - 1, last);
                     if (hit == BAR_HT_ITEM)
                     {
                         DrawDragArrow(&dc, item, over);
                         cursor = m_hDragCursor;
                     }
-                    else if (point.y > last.bottom && point.y < inside.bottom)
+                    else if (InBandBelowLastItem(*this, point))
                     {
                         DrawDragArrow(&dc, item, GetItemCount());
                         cursor = m_hDragCursor;
@@ -352,11 +359,7 @@ void CGfxOutBarCtrl::TrackItemPress(int item)
                 const CPoint point = tracking.ClientPoint(msg);
                 int target = -1;
                 const int hit = HitTestEx(point, target);
-                CRect inside;
-                GetInsideRect(inside);
-                CRect last;
-                GetItemRect(m_iSelFolder, GetItemCount() - 1, last);
-                const bool belowLast = point.y > last.bottom && point.y < inside.bottom;
+                const bool belowLast = InBandBelowLastItem(*this, point);
                 if (dragging && hit == BAR_HT_ITEM && target != item)
                 {
                     const void* targetItem = ShownItem(target);

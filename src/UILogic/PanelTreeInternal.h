@@ -33,6 +33,37 @@ template <class Panel, class Visit> void ForEachInTree(Panel* root, const Visit&
         ForEachInTree<Panel>(root->Children.GetNext(pos), visit);
 }
 
+/// Where a panel stands among its parent's children: kept before a panel is taken out for a move,
+/// so that a move the new parent refuses can put it back where it was.
+template <class Panel> struct TreePlace
+{
+    Panel* parent = nullptr;
+    INT_PTR index = 0;
+};
+
+template <class Panel> TreePlace<Panel> PlaceOf(Panel* panel)
+{
+    TreePlace<Panel> place{panel->Parent, 0};
+    if (place.parent != nullptr)
+        for (POSITION pos = place.parent->Children.GetHeadPosition();
+             pos != nullptr && place.parent->Children.GetNext(pos) != panel;)
+            ++place.index;
+    return place;
+}
+
+/// Puts a panel that was taken out of its parent back at the place it had.
+template <class Panel> void PutBack(Panel* panel, const TreePlace<Panel>& place)
+{
+    if (place.parent == nullptr)
+        return;
+    POSITION before = place.parent->Children.FindIndex(place.index);
+    if (before != nullptr)
+        place.parent->Children.InsertBefore(before, panel);
+    else
+        place.parent->Children.AddTail(panel);
+    panel->Parent = place.parent;
+}
+
 /// Records the child's distances to the edges of its new parent's current rectangle.
 template <class Panel> void RecordMargins(Panel& child, const CRect& parent)
 {

@@ -61,6 +61,7 @@ BOOL CWndResizerEx::Hook(CWnd* pParent, CSize& size)
         grip->CopyRect(KqLayout::SizeGripRect(m_pRootPanel));
         m_pRootPanel.RemoveChild(grip);
         m_pRootPanel.AddChild(grip);
+        grip->OnResized(); // the corner it was first built in is no longer its previous area
     }
     return TRUE;
 }

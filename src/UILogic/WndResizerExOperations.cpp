@@ -264,24 +264,12 @@ CWndResizerEx::CSplitContainer* CWndResizerEx::CreateSplitContainerImpl(CPanel* 
     else
         return nullptr;
     // Both must leave their parents, or neither: a refused split leaves the tree as it was.
-    CPanel* parentA = pPanelA->Parent;
-    POSITION atA = parentA != nullptr ? parentA->Children.Find(pPanelA) : nullptr;
-    INT_PTR indexA = 0;
-    for (POSITION p = parentA != nullptr ? parentA->Children.GetHeadPosition() : nullptr; p != atA; ++indexA)
-        parentA->Children.GetNext(p);
-    if (parentA != nullptr && !parentA->RemoveChild(pPanelA))
+    const KqLayout::TreePlace<CPanel> placeA = KqLayout::PlaceOf(pPanelA);
+    if (placeA.parent != nullptr && !placeA.parent->RemoveChild(pPanelA))
         return nullptr;
     if (pPanelB->Parent != nullptr && !pPanelB->Parent->RemoveChild(pPanelB))
     {
-        if (parentA != nullptr)
-        {
-            POSITION before = parentA->Children.FindIndex(indexA);
-            if (before != nullptr)
-                parentA->Children.InsertBefore(before, pPanelA);
-            else
-                parentA->Children.AddTail(pPanelA);
-            pPanelA->Parent = parentA;
-        }
+        KqLayout::PutBack(pPanelA, placeA);
         return nullptr;
     }
     return new CSplitContainer(new CSplitPanel(pPanelA), new CSplitPanel(pPanelB), type);

@@ -209,10 +209,13 @@ CWndResizerEx::CVisualPanel::CVisualPanel(const CRect* prc) : CPanel(prc), m_rcP
 void CWndResizerEx::CVisualPanel::OnResized()
 {
     CWnd* wnd = GetHookedWnd();
-    if (wnd == nullptr || !::IsWindow(wnd->GetSafeHwnd()))
-        return;
-    wnd->InvalidateRect(&m_rcPrev, FALSE);
-    wnd->InvalidateRect(this, FALSE);
+    if (wnd != nullptr && ::IsWindow(wnd->GetSafeHwnd()))
+    {
+        // The window paints nothing of its own where the panel was: that picture must be erased.
+        wnd->InvalidateRect(&m_rcPrev, !EqualRect(&m_rcPrev));
+        wnd->InvalidateRect(this, FALSE);
+    }
+    // Without a window nothing was drawn yet, so the panel's place is its previous area.
     m_rcPrev = *this;
 }
 
@@ -284,6 +287,8 @@ CWndResizerEx::CSpitterPanel::CSpitterPanel(const CRect* prc, int type) : CPanel
     m_pGrippePanel->Anchor = ANCHOR_HORIZONTALLY_CENTERED | ANCHOR_VERTICALLY_CENTERED;
     m_pGrippePanel->MinSize = CSize(2, 2);
     AddChild(m_pGrippePanel);
+    // Centred on the bar at once, so that a grip shown before the first layout is drawn on the bar.
+    CPanel::OnResized();
 }
 
 CString CWndResizerEx::CSpitterPanel::GetTypeName()

@@ -140,8 +140,17 @@ BOOL CWndResizer::MoveUnder(CPanel* pPanel, CPanel* pParent, bool made)
             delete pPanel;
         return FALSE;
     }
+    // A parent may refuse the panel (a split container holds its two panes only): the panel then
+    // stays where it was, and one made for this move goes.
+    const KqLayout::TreePlace<CPanel> place = KqLayout::PlaceOf(pPanel);
     RemoveFromHierarchy(pPanel);
-    return pParent->AddChild(pPanel);
+    if (pParent->AddChild(pPanel))
+        return TRUE;
+    if (made)
+        delete pPanel;
+    else
+        KqLayout::PutBack(pPanel, place);
+    return FALSE;
 }
 
 CWndResizer::CPanel* CWndResizer::MovablePanel(LPCTSTR panelName)

@@ -163,7 +163,7 @@ bool FolderBarFixture::Pump(const std::function<bool()>& pred, DWORD timeoutMs)
     }
 }
 
-void FolderBarFixture::Drag(const std::vector<CPoint>& clientPoints)
+void FolderBarFixture::Drag(const std::vector<CPoint>& clientPoints, bool release)
 {
     std::vector<INPUT> inputs;
     for (size_t i = 0; i < clientPoints.size(); ++i)
@@ -174,7 +174,8 @@ void FolderBarFixture::Drag(const std::vector<CPoint>& clientPoints)
         if (i == 0)
             inputs.push_back(Mouse(MOUSEEVENTF_LEFTDOWN));
     }
-    inputs.push_back(Mouse(MOUSEEVENTF_LEFTUP));
+    if (release)
+        inputs.push_back(Mouse(MOUSEEVENTF_LEFTUP));
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 

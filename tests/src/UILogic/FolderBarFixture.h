@@ -36,6 +36,8 @@ public:
     }
     void PaintItemsInto(CDC* dc, const CRect& rect) { PaintItems(dc, m_iSelFolder, rect); }
     void Hover(int item, bool pressed) { HighlightItem(item, pressed); }
+    /// The insertion index at which the drop arrow is drawn now, -1 for none.
+    int DropArrow() const { return m_iLastDragItemDraw; }
     void DropArrowAt(int index)
     {
         CClientDC dc(this);
@@ -67,8 +69,8 @@ protected:
     /// Pumps (with the framework's pre-translation, as an application's loop does) until pred holds.
     bool Pump(const std::function<bool()>& pred, DWORD timeoutMs = 5000);
     /// Queues real mouse input in one batch: moves to each point in turn (the first with the button
-    /// down), keeping each move apart, and releases the button at the last point.
-    void Drag(const std::vector<CPoint>& clientPoints);
+    /// down), keeping each move apart, and releases the button at the last point unless told not to.
+    void Drag(const std::vector<CPoint>& clientPoints, bool release = true);
     std::vector<BarNote> NotesOf(WPARAM code) const;
     /// The colour that the bar shows at a client point.
     COLORREF ScreenPixel(CPoint client) const;

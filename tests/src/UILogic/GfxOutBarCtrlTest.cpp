@@ -303,18 +303,38 @@ TEST_F(FolderBarFixture, ClickingAnItemReportsItOnceAndSelectsIt)
     EXPECT_EQ(NotesOf(BAR_NOTIFY_RBUTTON)[0].item, 3);
 }
 
+/// Where a drag is released.
+enum class DropAt
+{
+    Item3,          ///< on item 3's icon
+    BelowLast,      ///< halfway between the last item and the item area's bottom
+    LastItemBottom, ///< on the last item's bottom edge
+    OnePixelBelow,  ///< one pixel below that edge
+};
+
 struct DragCase
 {
     const char* name;
     LRESULT reply;
-    bool toEnd;
+    DropAt drop;
     bool dragFlag;
+    int arrow; ///< the insertion index that the drop arrow shows at the release, -1 for none
     Labels expected;
 };
 
 class FolderBarDrag : public FolderBarFixture, public ::testing::WithParamInterface<DragCase>
 {
 };
+
+/// What the bar showed at the moment of the release, read by the owner's timer while the drag is held.
+struct HeldDrag
+{
+    kqtest::CProbeBar* bar = nullptr;
+    CPoint line;    ///< a point of the line that the arrow after the last item draws
+    int arrow = -2; ///< the insertion index of the arrow shown
+    COLORREF linePixel = CLR_INVALID;
+    CPoint cursor; ///< where the release happens, in the bar's client coordinates
+} g_held;
 
 TEST_P(FolderBarDrag, DroppedItemMovesOnlyWhenTheOwnerAgrees)
 {
@@ -327,13 +347,42 @@ TEST_P(FolderBarDrag, DroppedItemMovesOnlyWhenTheOwnerAgrees)
     m_bar->GetInsideRect(inside);
     m_bar->GetItemRect(0, 3, last);
     const CPoint gap(inside.left + 3, IconCentre(1).y); // beside item 1: no item there, so the drag starts
-    const CPoint drop =
-        c.toEnd ? CPoint(inside.CenterPoint().x, (last.bottom + inside.bottom) / 2) : IconCentre(3);
-    Drag({IconCentre(1), gap, drop});
-    Pump([&] { return ::GetCapture() == nullptr && !NotesOf(BAR_NOTIFY_DRAGITEM).empty(); }, 1500);
+    const int x = inside.CenterPoint().x;
+    const CPoint drops[] = {IconCentre(3), CPoint(x, (last.bottom + inside.bottom) / 2),
+                            CPoint(x, last.bottom), CPoint(x, last.bottom + 1)};
+    const CPoint drop = drops[static_cast<int>(c.drop)];
+    // The arrow after the last item is a black line 6 pixels below it, across the item area.
+    g_held = HeldDrag{};
+    g_held.bar = m_bar;
+    g_held.line = CPoint(x, last.bottom + 6);
+    ASSERT_LT(g_held.line.y, inside.bottom);
+    // The drag is held at the drop point; the owner's timer looks at the bar, then lets go there.
+    Drag({IconCentre(1), gap, drop}, false);
+    SetTimer(m_owner, 1, 100,
+             [](HWND window, UINT, UINT_PTR id, DWORD)
+             {
+                 KillTimer(window, id);
+                 g_held.arrow = g_held.bar->DropArrow();
+                 HDC dc = GetDC(g_held.bar->m_hWnd);
+                 g_held.linePixel = GetPixel(dc, g_held.line.x, g_held.line.y);
+                 ReleaseDC(g_held.bar->m_hWnd, dc);
+                 GetCursorPos(&g_held.cursor);
+                 g_held.bar->ScreenToClient(&g_held.cursor);
+                 INPUT up{};
+                 up.type = INPUT_MOUSE;
+                 up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+                 SendInput(1, &up, sizeof(INPUT));
+             });
+    ASSERT_TRUE(Pump([&] { return g_held.arrow != -2 && ::GetCapture() == nullptr; }));
     kqtest::PumpPending();
-    EXPECT_EQ(NotesOf(BAR_NOTIFY_DRAGITEM).size(), c.dragFlag ? 1u : 0u);
-    if (c.dragFlag && !NotesOf(BAR_NOTIFY_DRAGITEM).empty())
+    ASSERT_EQ(drop, g_held.cursor);
+    EXPECT_EQ(c.arrow, g_held.arrow);
+    if (c.drop != DropAt::Item3)
+    {
+        EXPECT_EQ(c.arrow >= 0 ? RGB(0, 0, 0) : CGfxOutBarCtrl::crBackGroundColor, g_held.linePixel);
+    }
+    EXPECT_EQ(NotesOf(BAR_NOTIFY_DRAGITEM).size(), c.dragFlag && c.arrow >= 0 ? 1u : 0u);
+    if (!NotesOf(BAR_NOTIFY_DRAGITEM).empty())
     {
         EXPECT_EQ(NotesOf(BAR_NOTIFY_DRAGITEM)[0].item, 1);
     }
@@ -341,13 +390,16 @@ TEST_P(FolderBarDrag, DroppedItemMovesOnlyWhenTheOwnerAgrees)
     EXPECT_TRUE(NotesOf(BAR_NOTIFY_ITEMCLICK).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FolderBarDrag,
-                         ::testing::Values(DragCase{"agreed", 1, false, true, {L"I0", L"I2", L"I1", L"I3"}},
-                                           DragCase{"refused", 0, false, true, {L"I0", L"I1", L"I2", L"I3"}},
-                                           DragCase{"toEnd", 1, true, true, {L"I0", L"I2", L"I3", L"I1"}},
-                                           DragCase{
-                                               "noDragFlag", 1, false, false, {L"I0", L"I1", L"I2", L"I3"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderBarDrag,
+    ::testing::Values(
+        DragCase{"agreed", 1, DropAt::Item3, true, 3, {L"I0", L"I2", L"I1", L"I3"}},
+        DragCase{"refused", 0, DropAt::Item3, true, 3, {L"I0", L"I1", L"I2", L"I3"}},
+        DragCase{"toEnd", 1, DropAt::BelowLast, true, 4, {L"I0", L"I2", L"I3", L"I1"}},
+        DragCase{"onLastItemsBottomEdge", 1, DropAt::LastItemBottom, true, -1, {L"I0", L"I1", L"I2", L"I3"}},
+        DragCase{"onePixelBelowIt", 1, DropAt::OnePixelBelow, true, 4, {L"I0", L"I2", L"I3", L"I1"}},
+        DragCase{"noDragFlag", 1, DropAt::Item3, false, -1, {L"I0", L"I1", L"I2", L"I3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FolderBarFixture, OwnerRemovingItemsFromInsideTheDropNotificationIsSafe)
 {

@@ -6,6 +6,7 @@
 
 #include <UiTest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -93,6 +94,55 @@ inline void DragLeftButton(POINT from, POINT to, int steps)
     ::SendInput(1, &input, sizeof input);
     PumpPending();
 }
+
+/// The client area's pixels as the screen shows them now, row by row.
+class ClientPixels
+{
+public:
+    explicit ClientPixels(HWND hWnd)
+    {
+        ::GetClientRect(hWnd, &m_client);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = m_client.Width();
+        info.bmiHeader.biHeight = -m_client.Height(); // top row first
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HDC window = ::GetDC(hWnd);
+        HDC memory = ::CreateCompatibleDC(window);
+        HBITMAP bitmap = ::CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ previous = ::SelectObject(memory, bitmap);
+        ::BitBlt(memory, 0, 0, m_client.Width(), m_client.Height(), window, 0, 0, SRCCOPY);
+        const auto* quads = static_cast<const RGBQUAD*>(bits);
+        for (int i = 0; i < m_client.Width() * m_client.Height(); ++i)
+            m_pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
+        ::SelectObject(memory, previous);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(memory);
+        ::ReleaseDC(hWnd, window);
+    }
+    /// How many pixels inside `area` (or, with outside, of the client area outside every one of
+    /// `areas`) differ from colour.
+    int Differing(COLORREF colour, const std::vector<CRect>& areas, bool outside) const
+    {
+        int count = 0;
+        for (int y = 0; y < m_client.Height(); ++y)
+            for (int x = 0; x < m_client.Width(); ++x)
+            {
+                const bool in = std::any_of(areas.begin(), areas.end(),
+                                            [&](const CRect& rc) { return rc.PtInRect(CPoint(x, y)); });
+                if (in != outside && m_pixels[y * m_client.Width() + x] != colour)
+                    ++count;
+            }
+        return count;
+    }
+
+private:
+    CRect m_client;
+    std::vector<COLORREF> m_pixels;
+};
 
 } // namespace kqtest
 

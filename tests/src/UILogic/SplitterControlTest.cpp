@@ -115,6 +115,15 @@ TEST(CSplitterControl, DraggedBarsStayInRangeTellTheOwnerAndGoBackWhenRefused)
     ASSERT_TRUE(kqtest::PumpUntil([&] { return owner.received.size() == 3; }, 3000));
     EXPECT_EQ(200 - 102, owner.received[2].delta) << "from its centre at 102 to the range's end";
     EXPECT_EQ(200, kqtest::RectInParent(horizontal.control).CenterPoint().y);
+
+    // Refused, the horizontal bar comes back too.
+    owner.answer = SPLITTER_REFUSED;
+    const CRect placed = kqtest::RectInParent(horizontal.control);
+    from = ScreenCentre(horizontal.control);
+    kqtest::DragLeftButton(from, POINT{from.x, from.y - 60}, 6);
+    ASSERT_TRUE(kqtest::PumpUntil([&] { return owner.received.size() == 4; }, 3000));
+    EXPECT_EQ(-60, owner.received[3].delta);
+    EXPECT_EQ(placed, kqtest::RectInParent(horizontal.control));
     kqtest::MoveMouse(POINT{0, 0});
 }
 

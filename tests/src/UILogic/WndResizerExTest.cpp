@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -335,6 +337,8 @@ TEST(CWndResizerEx, AJoinedControlIsFoundAsItsPaneByEveryOperation)
     EXPECT_FALSE(resizer.SetParent(51u, 53u)) << "a pane never leaves its container";
     EXPECT_FALSE(resizer.CreateSplitContainer(L"again", 51u, 52u)) << "both are panes already";
     EXPECT_FALSE(resizer.CreateSplitContainer(L"below", 51u, 53u)) << "51 is a pane of another container";
+    EXPECT_FALSE(resizer.SetParent(L"53", L"split")) << "a container holds its two panes only";
+    EXPECT_FALSE(resizer.SetParent(53u, L"split"));
     EXPECT_EQ(Text(joined), Text(resizer.GetDebugInfo())) << "nothing changed";
 
     // Settings by identifier land on the pane, where the container reads them.
@@ -402,6 +406,7 @@ TEST(CWndResizerEx, TheRootIsRefusedAsAPaneBeforeAnythingChanges)
     // Beside the client area, so that neither overlaps the root.
     kqtest::MakeControl(window, 61, CRect(420, 10, 460, 50));
     kqtest::MakeControl(window, 62, CRect(-60, 10, -20, 50));
+    kqtest::MakeControl(window, 35, CRect(420, 110, 460, 150)); // given no panel
     R resizer;
     ASSERT_TRUE(resizer.Hook(&window));
     ASSERT_TRUE(resizer.SetAnchor(61u, R::ANCHOR_LEFT | R::ANCHOR_TOP));
@@ -418,6 +423,8 @@ TEST(CWndResizerEx, TheRootIsRefusedAsAPaneBeforeAnythingChanges)
     const Case cases[] = {
         {"the root, then a control right of it",
          [&] { return resizer.CreateSplitContainer(L"s", L"_root", 61u); }},
+        {"the root, then a control that has no panel yet",
+         [&] { return resizer.CreateSplitContainer(L"s", L"_root", 35u); }},
         {"a control left of it, then the root",
          [&] { return resizer.CreateSplitContainer(L"s", 62u, L"_root"); }},
         {"the root, then a panel", [&] { return resizer.CreateSplitContainer(L"s", L"_root", L"east"); }},
@@ -428,6 +435,8 @@ TEST(CWndResizerEx, TheRootIsRefusedAsAPaneBeforeAnythingChanges)
         EXPECT_FALSE(c.split()) << c.what;
         EXPECT_EQ(Text(before), Text(resizer.GetDebugInfo())) << c.what;
     }
+    CString parent;
+    EXPECT_FALSE(resizer.GetParent(35u, parent)) << "no panel was made for 35";
     CSize minimum(200, 150);
     EXPECT_TRUE(resizer.SetMinimumSize(L"_root", minimum)) << "the root is still found";
     CRect frame(0, 0, 200, 150);
@@ -494,6 +503,129 @@ TEST(CWndResizerEx, SplittersAreDraggedWithTheMouseWithinThePanesMinimums)
     EXPECT_EQ(600 - 10, kqtest::RectInParent(::GetDlgItem(window, 43)).right)
         << "the tree follows the window";
     kqtest::MoveMouse(POINT{0, 0});
+}
+
+/// A resizable dialog of the standard class, which (unlike the window above) does not repaint its
+/// whole client area when it grows: what is not invalidated stays on the screen.
+struct GripDialog : CDialog
+{
+    GripDialog()
+    {
+        kqtest::DialogTemplate dlg(WS_POPUP | WS_CAPTION | WS_THICKFRAME | DS_SETFONT);
+        CreateIndirect(dlg.Get(), nullptr);
+        SetClient(300, 200);
+        SetWindowPos(nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ~GripDialog() override { DestroyWindow(); }
+    void SetClient(int cx, int cy)
+    {
+        CRect rc(0, 0, cx, cy);
+        ::AdjustWindowRectEx(&rc, GetStyle(), FALSE, GetExStyle());
+        SetWindowPos(nullptr, 0, 0, rc.Width(), rc.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    CRect Client() const
+    {
+        CRect rc;
+        GetClientRect(&rc);
+        return rc;
+    }
+    /// Handles the paints that are due, of the dialog and its controls, and nothing else.
+    void Settle() { ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+};
+
+TEST(CWndResizerEx, AMovedGripLeavesNoPictureBehind)
+{
+    // The two lists join side by side and grow only in height, so the corner stays free; the
+    // splitter's grip stays centred on the bar, so it moves along the bar with the height. The grips
+    // are shown before the first layout.
+    GripDialog dialog;
+    kqtest::MakeControl(dialog, 81, CRect(10, 10, 100, 190), L"LISTBOX", L"",
+                        WS_BORDER | LBS_NOINTEGRALHEIGHT);
+    kqtest::MakeControl(dialog, 82, CRect(105, 10, 250, 190), L"LISTBOX", L"",
+                        WS_BORDER | LBS_NOINTEGRALHEIGHT);
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(&dialog));
+    ASSERT_TRUE(resizer.CreateSplitContainer(L"lists", 81u, 82u));
+    ASSERT_TRUE(resizer.SetAnchor(L"lists", R::ANCHOR_LEFT | R::ANCHOR_TOP | R::ANCHOR_BOTTOM));
+    ASSERT_TRUE(resizer.SetShowSplitterGrip(L"lists", TRUE));
+    resizer.SetShowResizeGrip(TRUE);
+    dialog.ShowWindow(SW_SHOWNOACTIVATE);
+    dialog.Settle();
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+
+    // Where the grips belong now: the size grip in the corner, the splitter's 3 by 12 grip centred
+    // on the bar between the two lists; the lists paint themselves.
+    auto expected = [&](bool sizeGrip)
+    {
+        const CRect client = dialog.Client();
+        const CRect left = kqtest::RectInParent(::GetDlgItem(dialog, 81));
+        const CRect right = kqtest::RectInParent(::GetDlgItem(dialog, 82));
+        const CRect bar(left.right, left.top, right.left, left.bottom);
+        const CPoint grip(bar.left + (bar.Width() - 3) / 2, bar.top + (bar.Height() - 12) / 2);
+        std::vector<CRect> areas{left, right, CRect(grip, CSize(3, 12))};
+        if (sizeGrip)
+            areas.push_back(CRect(client.right - ::GetSystemMetrics(SM_CXHSCROLL),
+                                  client.bottom - ::GetSystemMetrics(SM_CYVSCROLL), client.right,
+                                  client.bottom));
+        return areas;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        bool sizeGripShown;
+    };
+    const Case cases[] = {
+        {"grown in both directions", [&] { dialog.SetClient(360, 260); }, true},
+        {"back to 300 by 200", [&] { dialog.SetClient(300, 200); }, true},
+        {"wider only", [&] { dialog.SetClient(380, 200); }, true},
+        {"taller only", [&] { dialog.SetClient(380, 280); }, true},
+        {"narrower only", [&] { dialog.SetClient(330, 280); }, true},
+        {"shorter only", [&] { dialog.SetClient(330, 230); }, true},
+        {"grip hidden", [&] { resizer.SetShowResizeGrip(FALSE); }, false},
+        {"grown while hidden", [&] { dialog.SetClient(350, 250); }, false},
+        {"grip shown", [&] { resizer.SetShowResizeGrip(TRUE); }, true},
+        {"maximised", [&] { dialog.ShowWindow(SW_MAXIMIZE); }, true},
+        {"restored", [&] { dialog.ShowWindow(SW_RESTORE); }, true},
+    };
+    for (const Case& c : cases)
+    {
+        const CRect before = dialog.Client();
+        c.change();
+        dialog.Settle();
+        const std::vector<CRect> areas = expected(c.sizeGripShown);
+        const kqtest::ClientPixels pixels(dialog);
+        EXPECT_EQ(0, pixels.Differing(face, areas, true))
+            << c.what << ": pixels of an old grip outside the grips' places, from " << before.Width() << "x"
+            << before.Height() << " to " << dialog.Client().Width() << "x" << dialog.Client().Height();
+        EXPECT_LT(0, pixels.Differing(face, {areas[2]}, false)) << c.what << ": the splitter's grip is drawn";
+        if (c.sizeGripShown)
+        {
+            EXPECT_LT(0, pixels.Differing(face, {areas[3]}, false)) << c.what << ": the size grip is drawn";
+        }
+        if (std::string(c.what) == "grown in both directions")
+            kqtest::CaptureScreen(kqtest::PictureFolder() + L"WndResizerExGripMoved.png");
+    }
+
+    // Hooked with a design size, the grip is first drawn in the design size's corner. With no
+    // controls, nothing but the grip asks for a repaint when the dialog shrinks.
+    GripDialog designed;
+    R second;
+    CSize design(250, 150);
+    ASSERT_TRUE(second.Hook(&designed, design));
+    second.SetShowResizeGrip(TRUE);
+    designed.ShowWindow(SW_SHOWNOACTIVATE);
+    designed.Settle();
+    for (const CSize client : {CSize(360, 260), CSize(320, 220)})
+    {
+        designed.SetClient(client.cx, client.cy);
+        designed.Settle();
+        const CRect corner(client.cx - ::GetSystemMetrics(SM_CXHSCROLL),
+                           client.cy - ::GetSystemMetrics(SM_CYVSCROLL), client.cx, client.cy);
+        const kqtest::ClientPixels pixels(designed);
+        EXPECT_EQ(0, pixels.Differing(face, {corner}, true)) << client.cx << ": nothing left behind";
+        EXPECT_LT(0, pixels.Differing(face, {corner}, false)) << client.cx << ": the grip is drawn";
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -150,6 +152,32 @@ TEST(CWndResizer, SplitsNeedATwoPixelGapAndStopBelowTheirMinimums)
     EXPECT_FALSE(resizer.SetParent(31u, L"")) << "a pane by identifier";
     EXPECT_EQ(CString(L"side"), resizer.GetParent(resizer.WndToName(side)));
     EXPECT_EQ(CString(L"side"), resizer.GetParent(31u));
+    // A split container takes no third child: the refused move leaves the panel in its old parent
+    // (36, under "box"), and a panel that the move would have made (37) is nowhere.
+    kqtest::MakeControl(dialog, 36, CRect(250, 110, 300, 140), L"EDIT", L"", WS_BORDER);
+    CWnd* spare = CWnd::FromHandle(kqtest::MakeControl(dialog, 37, CRect(320, 110, 380, 140), L"EDIT"));
+    const CRect box(240, 105, 390, 145);
+    ASSERT_TRUE(resizer.CreatePanel(L"box", &box));
+    ASSERT_TRUE(resizer.SetParent(36u, L"box"));
+    struct Refused
+    {
+        const char* what;
+        std::function<BOOL()> move;
+    };
+    const Refused refused[] = {
+        {"by name", [&] { return resizer.SetParent(L"36", L"stack"); }},
+        {"by identifier", [&] { return resizer.SetParent(36u, L"stack"); }},
+        {"a new panel by identifier", [&] { return resizer.SetParent(37u, L"stack"); }},
+        {"a new panel by window", [&] { return resizer.SetParent(spare, L"stack"); }},
+    };
+    for (const Refused& r : refused)
+    {
+        EXPECT_FALSE(r.move()) << r.what;
+        EXPECT_EQ(std::wstring(L"box"), std::wstring(resizer.GetParent(L"36"))) << r.what;
+        EXPECT_EQ(0u, resizer.GetAnchor(37u)) << r.what;
+        EXPECT_EQ(0u, resizer.GetAnchor(resizer.WndToName(spare))) << r.what;
+    }
+    EXPECT_TRUE(resizer.SetParent(L"36", L"")) << "and it can still be moved";
     EXPECT_TRUE(resizer.SetAnchor(L"stack", R::ANCHOR_ALL));
     CSize minimum(10, 40);
     resizer.SetMinimumSize(L"34", minimum);
@@ -188,6 +216,26 @@ TEST(CWndResizer, ASplitterIsDraggedWithTheMouse)
     kqtest::PumpUntil([&] { return !::GetUpdateRect(dialog, nullptr, FALSE); }, 2000);
     kqtest::CaptureWindow(dialog, kqtest::PictureFolder() + L"WndResizer.png");
     kqtest::MoveMouse(POINT{0, 0});
+}
+
+TEST(CWndResizer, TheGripFollowsTheCornerWithoutLeavingAPictureBehind)
+{
+    Dialog dialog(300, 200);
+    R resizer;
+    ASSERT_TRUE(resizer.Hook(&dialog));
+    resizer.SetShowResizeGrip(TRUE);
+    dialog.ShowWindow(SW_SHOWNOACTIVATE);
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    for (const CSize client : {CSize(360, 260), CSize(420, 260), CSize(420, 300), CSize(300, 200)})
+    {
+        dialog.SetClient(client.cx, client.cy);
+        ::RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const CRect grip(client.cx - ::GetSystemMetrics(SM_CXHSCROLL),
+                         client.cy - ::GetSystemMetrics(SM_CYVSCROLL), client.cx, client.cy);
+        const kqtest::ClientPixels pixels(dialog);
+        EXPECT_EQ(0, pixels.Differing(face, {grip}, true)) << client.cx << "x" << client.cy;
+        EXPECT_LT(0, pixels.Differing(face, {grip}, false)) << client.cx << "x" << client.cy << ": drawn";
+    }
 }
 
 } // namespace
