@@ -383,8 +383,8 @@ TEST_F(ArchiveChain, NodeLevelChangesLeaveLengthDataAndNextWriteWithTheChain)
         {"the cursor set to a node of the archive that no chain holds",
          [](CKqArchiveBase& archive)
          {
-             Node* loose = CKQMemoryManager::Instance()->AddMemoryInfo(new Node(&archive, true), kTestTag,
-                                                                       __LINE__);
+             Node* loose =
+                 CKQMemoryManager::Instance()->AddMemoryInfo(new Node(&archive, true), kTestTag, __LINE__);
              archive.SeekTo(loose, 2);
              return loose;
          }},
