@@ -31,9 +31,32 @@ CKqArchiveBase::CArchiveNode::~CArchiveNode()
     KqRegistered::DeleteChain(std::exchange(m_pNextNode, nullptr), &CArchiveNode::m_pNextNode, kTag);
 }
 
+void CKqArchiveBase::CArchiveNode::ChainChanged(bool contentGone)
+{
+    if (m_pChain)
+        m_pChain->ResyncChain(contentGone);
+}
+
 void CKqArchiveBase::CArchiveNode::SetUseSize(int size)
 {
     m_nUseSize = std::clamp(size, 0, static_cast<int>(m_nCapacity));
+    ChainChanged(false);
+}
+
+void CKqArchiveBase::CArchiveNode::ClearNextStringNode()
+{
+    CArchiveNode* cut = std::exchange(m_pNextNode, nullptr);
+    if (!cut)
+        return;
+    // The nodes taken over forget the archive, so that nothing done through them reaches it, also
+    // after it is gone.
+    for (CArchiveNode* node = cut; node; node = node->m_pNextNode)
+    {
+        if (node->m_pArchive == m_pChain)
+            node->m_pArchive = nullptr;
+        node->m_pChain = nullptr;
+    }
+    ChainChanged(true);
 }
 
 int CKqArchiveBase::CArchiveNode::Attach(void* buffer, int size)
@@ -46,6 +69,7 @@ int CKqArchiveBase::CArchiveNode::Attach(void* buffer, int size)
     m_nUseSize = kept;
     m_nCapacity = static_cast<unsigned>(kept);
     m_bAdopted = true;
+    ChainChanged(true);
     return TRUE;
 }
 
@@ -57,8 +81,7 @@ int CKqArchiveBase::CArchiveNode::Detach()
     m_pBuffer = KqRegistered::NewArray<unsigned char>(m_nCapacity, kTag);
     m_nUseSize = 0;
     m_bAdopted = false;
-    if (m_pArchive && m_pArchive->m_pCurNode == this)
-        m_pArchive->m_nCurOffset = 0;
+    ChainChanged(true);
     return TRUE;
 }
 
@@ -125,6 +148,7 @@ unsigned CKqArchiveBase::GrowthNodeSize() const
 CKqArchiveBase::CArchiveNode* CKqArchiveBase::AppendNode()
 {
     CArchiveNode* node = KqRegistered::New<CArchiveNode>(kTag, std::source_location::current(), this, true);
+    node->m_pChain = this;
     if (m_pLastNode)
     {
         node->m_nStart = m_pLastNode->m_nStart + m_pLastNode->m_nUseSize;
@@ -152,6 +176,29 @@ void CKqArchiveBase::ReleaseChain()
     ++m_nChainGeneration;
 }
 
+void CKqArchiveBase::ResyncChain(bool contentGone)
+{
+    std::int64_t start = 0;
+    CArchiveNode* last = nullptr;
+    for (CArchiveNode* node = m_pRootNode; node; node = node->m_pNextNode)
+    {
+        node->m_nStart = start;
+        start += node->m_nUseSize;
+        last = node;
+    }
+    m_pLastNode = last;
+    if (m_pCurNode && m_pCurNode->m_pChain != this)
+    {
+        // The cursor stood in nodes that the chain no longer holds: the nearest place left is the end.
+        m_pCurNode = last;
+        m_nCurOffset = last ? static_cast<unsigned>(last->m_nUseSize) : 0;
+    }
+    if (m_pCurNode)
+        m_nCurOffset = std::min(m_nCurOffset, m_pCurNode->m_nCapacity);
+    if (contentGone)
+        ++m_nChainGeneration;
+}
+
 void CKqArchiveBase::Release()
 {
     ReleaseChain();
@@ -164,7 +211,11 @@ int CKqArchiveBase::GetDataLen() const
 
 unsigned char* CKqArchiveBase::GetData() const
 {
-    const int length = GetDataLen();
+    // The length comes from the very nodes that are copied, so that every byte handed out was written.
+    std::int64_t length = 0;
+    for (const CArchiveNode* node = m_pRootNode; node; node = node->m_pNextNode)
+        if (node->m_pBuffer)
+            length += node->m_nUseSize;
     if (length <= 0)
         return nullptr;
     unsigned char* data =
@@ -173,8 +224,10 @@ unsigned char* CKqArchiveBase::GetData() const
     for (const CArchiveNode* node = m_pRootNode; node; node = node->m_pNextNode)
     {
         if (node->m_nUseSize > 0 && node->m_pBuffer)
+        {
             std::memcpy(at, node->m_pBuffer, static_cast<std::size_t>(node->m_nUseSize));
-        at += node->m_nUseSize;
+            at += node->m_nUseSize;
+        }
     }
     return data;
 }
@@ -287,7 +340,7 @@ void CKqArchiveBase::SeekTo(CArchiveNode* node, unsigned offset)
         m_nCurOffset = 0;
         return;
     }
-    if (node->m_pArchive != this)
+    if (node->m_pChain != this)
         return;
     m_pCurNode = node;
     m_nCurOffset = std::min(offset, node->m_nCapacity);
@@ -344,14 +397,14 @@ void CKqArchiveBase::SeekStep(unsigned step) const
 
 int CKqArchiveBase::GetCurPos() const
 {
-    if (!m_pRootNode || !m_pCurNode || m_pCurNode->m_pArchive != this)
+    if (!m_pRootNode || !m_pCurNode || m_pCurNode->m_pChain != this)
         return 0;
     return static_cast<int>(m_pCurNode->m_nStart + m_nCurOffset);
 }
 
 int CKqArchiveBase::IsEnd() const
 {
-    const bool atEnd = m_pCurNode && m_pCurNode->m_pArchive == this && !m_pCurNode->m_pNextNode &&
+    const bool atEnd = m_pCurNode && m_pCurNode->m_pChain == this && !m_pCurNode->m_pNextNode &&
                        m_nCurOffset == static_cast<unsigned>(m_pCurNode->m_nUseSize);
     return atEnd ? TRUE : FALSE;
 }
@@ -365,6 +418,7 @@ void CKqArchiveBase::Attach(unsigned char*& buffer, unsigned size)
     m_nNodeSize = kept;
     CArchiveNode* node = KqRegistered::New<CArchiveNode>(kTag, std::source_location::current(), this, false);
     node->Attach(buffer, static_cast<int>(std::min<unsigned>(kept, std::numeric_limits<int>::max())));
+    node->m_pChain = this;
     m_pRootNode = m_pLastNode = node;
     buffer = nullptr;
 }
@@ -379,7 +433,10 @@ void CKqArchiveBase::Attach(const CKqArchiveBase& other)
     m_pLastNode = source.m_pLastNode;
     m_nNodeSize = source.m_nNodeSize;
     for (CArchiveNode* node = m_pRootNode; node; node = node->m_pNextNode)
+    {
         node->m_pArchive = this;
+        node->m_pChain = this;
+    }
     m_pCurNode = m_pRootNode;
     m_nCurOffset = 0;
     source.m_pRootNode = source.m_pLastNode = source.m_pCurNode = nullptr;

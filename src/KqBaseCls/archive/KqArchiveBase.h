@@ -38,14 +38,17 @@ public:
         CArchiveNode& operator=(const CArchiveNode&) = delete;
 
         int GetUseSize() const { return m_nUseSize; }
-        /// Clamped to the node's capacity.
+        /// Clamped to the node's capacity. The archive's length, data and cursor follow.
         void SetUseSize(int size);
         CArchiveNode* GetNextStringNode() const { return m_pNextNode; }
-        /// Forgets the next node without deleting it; the caller takes it over.
-        void ClearNextStringNode() { m_pNextNode = nullptr; }
+        /// Forgets the next node without deleting it: the caller takes over the nodes from there on,
+        /// which no longer belong to any archive (they read, seek and append nothing). The archive ends
+        /// at this node; a cursor that stood in the nodes taken over moves to the new end.
+        void ClearNextStringNode();
         unsigned char* GetBuffer() const { return m_pBuffer; }
         /// Adopts a recorded buffer of `size` bytes as the node's whole data; the node frees it later.
-        /// FALSE, with nothing changed, when the node has a next node.
+        /// FALSE, with nothing changed, when the node has a next node. The archive's length, data and
+        /// cursor follow.
         int Attach(void* buffer, int size);
         /// Gives up an adopted buffer without freeing it and takes a fresh zero-filled one. FALSE, with
         /// nothing changed, when the node has a next node or its buffer was not adopted.
@@ -75,6 +78,13 @@ public:
         unsigned m_nCapacity = 0;
         std::int64_t m_nStart = 0;
         bool m_bAdopted = false;
+        // The archive whose chain holds this node, or null for a node that no chain holds. Unlike
+        // m_pArchive, which SetArchive may point anywhere, only the archive itself sets it.
+        CKqArchiveBase* m_pChain = nullptr;
+
+        /// Tells the archive whose chain holds this node that the node changed; `contentGone` when
+        /// bytes that were there may no longer be.
+        void ChainChanged(bool contentGone);
     };
 
     /// The node size of a new or released archive.
@@ -194,9 +204,10 @@ private:
     unsigned m_nNodeSize;
     mutable CArchiveNode* m_pCurNode;
     mutable unsigned m_nCurOffset;
-    /// Changes whenever the chain is released or handed over, so that a section guard can tell that the
-    /// nodes it saw are gone even when new ones took their addresses.
-    unsigned m_nChainGeneration = 0;
+    /// Changes whenever the chain is released, handed over, cut or has a buffer replaced, so that a
+    /// section guard can tell that the nodes it saw are gone even when new ones took their addresses.
+    /// Wide enough never to come round again.
+    std::uint64_t m_nChainGeneration = 0;
     CArchiveNode* m_pLastNode = nullptr;
 
     unsigned GrowthNodeSize() const;
@@ -215,6 +226,9 @@ private:
     /// under `tag`.
     bool ReadNarrowText(CString& text, wchar_t* (*widen)(const char*), const char* tag) const;
     void ReleaseChain();
+    /// Brings the node positions, the last node and the cursor back in line with the chain as it stands,
+    /// after a node-level change.
+    void ResyncChain(bool contentGone);
     bool LoadCopy(const unsigned char* block, unsigned size);
 };
 
@@ -240,7 +254,7 @@ private:
     unsigned m_nOffset = 0;
     CKqArchiveBase* m_pArchive;
     int m_nStart = 0;
-    unsigned m_nGeneration = 0;
+    std::uint64_t m_nGeneration = 0;
 };
 
 /// Reads a section written under CArchiveWriteProtector.

@@ -50,8 +50,9 @@ AFX_EXT_API int CopyFolder(const CString& source, const CString& target, int mod
 /// used. FALSE when the source is no existing file or the copy fails.
 AFX_EXT_API int CopySimFile(const CString& source, CString& target, int mode);
 /// Renames (moves) one file with the modes of CopySimFile; in the overwriting modes an existing target is
-/// replaced in one step. Every failure, including a target without '.' in mode 2, is shown in a message
-/// box and gives FALSE.
+/// replaced in one step. A move to another volume either completes or leaves the source and the target
+/// as they were. Every failure of the move itself, including a target without '.' in mode 2, is shown in
+/// a message box and gives FALSE.
 AFX_EXT_API int RenameFile(const CString& source, CString& target, int mode);
 
 // ---- whole text files -------------------------------------------------------------------------------

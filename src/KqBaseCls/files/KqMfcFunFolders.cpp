@@ -163,6 +163,108 @@ bool ResolveTarget(const CString& source, CString& target, int mode, const wchar
     return true;
 }
 
+// Takes away a file that a move made for itself; a read-only copy goes too.
+void RemoveOwnFile(const CString& path)
+{
+    SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(path);
+}
+
+// Takes away a second name that a move gave a file. Lifting read-only for it lifts it for the other name
+// as well, so the other name gets its attributes back.
+void RemoveSpareName(const CString& spare, const CString& other)
+{
+    if (DeleteFileW(spare))
+        return;
+    const DWORD attributes = AttributesOf(other);
+    RemoveOwnFile(spare);
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        SetFileAttributesW(other, attributes);
+}
+
+// A new empty file with a name of its own in `folder`, to be filled or replaced by a step of a move;
+// empty when none can be made.
+CString ReserveName(const CString& folder)
+{
+    wchar_t name[MAX_PATH];
+    if (!GetTempFileNameW(folder, L"kq", 0, name))
+        return CString();
+    return name;
+}
+
+// Gives the existing file `path` the second name `spare` (a reserved name): a link where the file system
+// makes one, else a copy.
+bool KeepUnderSpareName(const CString& path, const CString& spare)
+{
+    return (DeleteFileW(spare) && CreateHardLinkW(spare, path, nullptr)) || CopyFileW(path, spare, FALSE);
+}
+
+// Moves a file to another volume, which no rename can do, so that a failure leaves both names as they
+// were: the source is first copied beside the target, a target that is replaced keeps a second name
+// until the source is gone, and each step is undone when a later one fails. 0 or the system error.
+DWORD MoveAcrossVolumes(const CString& source, const CString& target, bool replace)
+{
+    const CString directory = KqMfc::Fun::SplitFileDir(target);
+    const CString folder = directory.IsEmpty() ? CString(L".") : directory;
+    const CString copy = ReserveName(folder);
+    if (copy.IsEmpty())
+        return GetLastError();
+    if (!CopyFileW(source, copy, FALSE))
+    {
+        const DWORD error = GetLastError();
+        RemoveOwnFile(copy);
+        return error;
+    }
+    CString spare;
+    if (replace && Exists(target))
+    {
+        spare = ReserveName(folder);
+        if (spare.IsEmpty() || !KeepUnderSpareName(target, spare))
+        {
+            const DWORD error = GetLastError();
+            RemoveOwnFile(copy);
+            if (!spare.IsEmpty())
+                RemoveSpareName(spare, target);
+            return error;
+        }
+    }
+    // Within the target's volume the copy takes the target's name in one step.
+    if (!MoveFileExW(copy, target, replace ? MOVEFILE_REPLACE_EXISTING : 0))
+    {
+        const DWORD error = GetLastError();
+        RemoveOwnFile(copy);
+        if (!spare.IsEmpty())
+            RemoveSpareName(spare, target);
+        return error;
+    }
+    if (!DeleteFileW(source))
+    {
+        // The source stays (read-only, say, or open elsewhere): the target goes back to what it was.
+        const DWORD error = GetLastError();
+        if (spare.IsEmpty())
+            RemoveOwnFile(target);
+        else
+        {
+            SetFileAttributesW(target, FILE_ATTRIBUTE_NORMAL);
+            MoveFileExW(spare, target, MOVEFILE_REPLACE_EXISTING);
+        }
+        return error;
+    }
+    if (!spare.IsEmpty())
+        RemoveOwnFile(spare);
+    return 0;
+}
+
+// Renames or moves one file, replacing an existing target only when told to; 0 or the system error.
+// Within a volume this is a single rename; across volumes it either completes or changes nothing.
+DWORD MoveOneFile(const CString& source, const CString& target, bool replace)
+{
+    if (MoveFileExW(source, target, replace ? MOVEFILE_REPLACE_EXISTING : 0))
+        return 0;
+    const DWORD error = GetLastError();
+    return error == ERROR_NOT_SAME_DEVICE ? MoveAcrossVolumes(source, target, replace) : error;
+}
+
 } // namespace
 
 namespace KqMfc::Fun
@@ -318,12 +420,11 @@ int RenameFile(const CString& source, CString& target, int mode)
     {
         if (!ResolveTarget(source, target, mode, L"文件夹内的文件过多,重命名文件出错!"))
             return FALSE;
-        if (mode == kCopyModeKeep || mode == kCopyModeNewName)
-            CFile::Rename(source, target);
-        // The framework's rename never replaces a file; the overwriting modes replace it in one step,
-        // with no moment between removing the old file and moving the source in.
-        else if (!MoveFileExW(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED))
-            CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), target);
+        // Modes 1 and 2 never replace a file; the overwriting modes replace it with no moment between
+        // removing the old file and moving the source in.
+        const bool replace = mode != kCopyModeKeep && mode != kCopyModeNewName;
+        if (const DWORD error = MoveOneFile(source, target, replace))
+            CFileException::ThrowOsError(static_cast<LONG>(error), target);
         return TRUE;
     }
     catch (CException* error)

@@ -3,6 +3,7 @@
 #include <KqBaseCls/math/KqCommonNumber.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace
@@ -58,6 +59,43 @@ double AsinSingle(double quotient)
     return static_cast<float>(Asin(q));
 }
 
+/// Lengths brought near 1 by one common power of two, so that their squares and products neither overflow
+/// nor underflow where the result itself is representable. Only exponents change, so for lengths of
+/// everyday size the arithmetic gives exactly the bits it gives unscaled.
+class CommonScale
+{
+public:
+    explicit CommonScale(std::initializer_list<double> lengths)
+    {
+        double largest = 0;
+        for (double length : lengths)
+            if (std::fabs(length) > largest)
+                largest = std::fabs(length);
+        if (std::isfinite(largest) && largest > 0)
+            std::frexp(largest, &m_exponent);
+    }
+    double Down(double length) const { return std::ldexp(length, -m_exponent); }
+    /// A result computed from scaled lengths, back at their scale; `power` 2 for an area.
+    double Up(double value, int power = 1) const { return std::ldexp(value, power * m_exponent); }
+
+private:
+    int m_exponent = 0;
+};
+
+/// √(a² + b²) on scaled legs.
+double ScaledChord(double a, double b)
+{
+    return std::sqrt(a * a + b * b);
+}
+
+/// Heron's formula on scaled sides; the products are paired so that they stay small.
+double ScaledArea(double a, double b, double c)
+{
+    const double s = (a + b + c) / 2;
+    const double product = (s - a) * s * (s - b) * (s - c);
+    return RootOf(product, s * s * s * s);
+}
+
 double FiniteOrZero(double v)
 {
     return std::isfinite(v) ? v : 0.0;
@@ -87,34 +125,44 @@ double GetArea(double a, double b, double c)
 {
     if (!IsLegal(a, b, c))
         return 0.0;
-    const double s = (a + b + c) / 2;
-    const double product = (s - a) * s * (s - b) * (s - c);
-    return FiniteOrZero(RootOf(product, s * s * s * s));
+    const CommonScale scale{a, b, c};
+    return FiniteOrZero(scale.Up(ScaledArea(scale.Down(a), scale.Down(b), scale.Down(c)), 2));
 }
 
 double GetC(double a, double b, double C)
 {
-    const double square = a * a + b * b - 2 * a * b * std::cos(C);
-    return FiniteOrZero(RootOf(square, a * a + b * b));
+    const CommonScale scale{a, b};
+    const double x = scale.Down(a);
+    const double y = scale.Down(b);
+    const double square = x * x + y * y - 2 * x * y * std::cos(C);
+    return FiniteOrZero(scale.Up(RootOf(square, x * x + y * y)));
 }
 
 double GetAng(double a, double b, double c)
 {
     if (!IsLegal(a, b, c))
         return 0.0;
-    return FiniteOrZero(Acos((a * a + b * b - c * c) / (2 * a * b)));
+    const CommonScale scale{a, b, c};
+    const double x = scale.Down(a);
+    const double y = scale.Down(b);
+    const double z = scale.Down(c);
+    return FiniteOrZero(Acos((x * x + y * y - z * z) / (2 * x * y)));
 }
 
 double GetChord(double a, double b)
 {
-    return FiniteOrZero(std::sqrt(a * a + b * b));
+    const CommonScale scale{a, b};
+    return FiniteOrZero(scale.Up(ScaledChord(scale.Down(a), scale.Down(b))));
 }
 
 double GetB(double c, double a)
 {
     if (!(a < c))
         return 0.0;
-    return FiniteOrZero(std::sqrt(c * c - a * a));
+    const CommonScale scale{c, a};
+    const double h = scale.Down(c);
+    const double x = scale.Down(a);
+    return FiniteOrZero(scale.Up(std::sqrt(h * h - x * x)));
 }
 
 double GetOuterCircleRadius(double a, double A)
@@ -126,7 +174,13 @@ double GetInnerCircleRadius(double a, double b, double c)
 {
     if (!IsLegal(a, b, c))
         return 0.0;
-    return FiniteOrZero(GetArea(a, b, c) / ((a + b + c) / 2));
+    // Area over half perimeter, both taken at the common scale, so that a radius is found even where the
+    // area itself would not be representable.
+    const CommonScale scale{a, b, c};
+    const double x = scale.Down(a);
+    const double y = scale.Down(b);
+    const double z = scale.Down(c);
+    return FiniteOrZero(scale.Up(ScaledArea(x, y, z) / ((x + y + z) / 2)));
 }
 
 int GetDistToAngPt(double ang, double a, double b, double& da, double& db)
@@ -139,9 +193,13 @@ int GetDistToAngPt(double ang, double a, double b, double& da, double& db)
     const double phi = kPi - ang;
     const double c = GetC(a, b, phi);
     const double r = GetOuterCircleRadius(c, phi);
-    const double diameterSquare = 4 * r * r;
-    return StorePair(RootOf(diameterSquare - a * a, diameterSquare),
-                     RootOf(diameterSquare - b * b, diameterSquare), da, db);
+    const CommonScale scale{2 * r, a, b};
+    const double diameter = scale.Down(2 * r);
+    const double diameterSquare = diameter * diameter;
+    const double x = scale.Down(a);
+    const double y = scale.Down(b);
+    return StorePair(scale.Up(RootOf(diameterSquare - x * x, diameterSquare)),
+                     scale.Up(RootOf(diameterSquare - y * y, diameterSquare)), da, db);
 }
 
 int GetPyramidAng(double plan, double s1, double s2, double& ang1, double& ang2)

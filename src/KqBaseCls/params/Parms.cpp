@@ -382,12 +382,12 @@ void CParms::MoveParmToBegin(const CString& name, CString before)
     CParm* moved = GetParm(name);
     if (!moved)
         return;
-    int target = kFirstIndex;
-    if (const CParm* reference = before.IsEmpty() ? nullptr : GetParm(before))
-        target = reference->GetSortIndex();
+    const CParm* reference = before.IsEmpty() ? nullptr : GetParm(before);
+    const int target = reference ? reference->GetSortIndex() : kFirstIndex;
     const int s = moved->GetSortIndex();
     const std::vector<CParm*> records = Sorted();
-    if (s > target)
+    // Without a reference the record takes the first index, also when a client gave it a lower one.
+    if (s > target || (!reference && s != target))
     {
         for (CParm* record : records)
         {

@@ -1,6 +1,7 @@
 // The archive's chain of nodes, its cursor, seeking and the hand-over of buffers.
 #include "KqArchiveTestSupport.h"
 
+#include <functional>
 #include <numeric>
 
 namespace
@@ -20,6 +21,40 @@ std::vector<int> UsedSizes(const CKqArchiveBase& archive)
     for (auto* node = archive.GetArchiveRootNode(); node; node = node->GetNextStringNode())
         sizes.push_back(node->GetUseSize());
     return sizes;
+}
+
+/// The bytes that the chain holds, node by node: the first used-size bytes of each.
+Bytes ChainBytes(const CKqArchiveBase::CArchiveNode* node)
+{
+    Bytes bytes;
+    for (; node; node = node->GetNextStringNode())
+        bytes.insert(bytes.end(), node->GetBuffer(), node->GetBuffer() + node->GetUseSize());
+    return bytes;
+}
+
+bool InChain(const CKqArchiveBase& archive, const CKqArchiveBase::CArchiveNode* wanted)
+{
+    for (auto* node = archive.GetArchiveRootNode(); node; node = node->GetNextStringNode())
+        if (node == wanted)
+            return true;
+    return false;
+}
+
+CKqArchiveBase::CArchiveNode* NodeAt(CKqArchiveBase& archive, int index)
+{
+    auto* node = const_cast<CKqArchiveBase::CArchiveNode*>(archive.GetArchiveRootNode());
+    while (node && index-- > 0)
+        node = node->GetNextStringNode();
+    return node;
+}
+
+/// Frees nodes that a caller took over from an archive, as their new owner must.
+void FreeNodes(CKqArchiveBase::CArchiveNode* first)
+{
+    if (!first)
+        return;
+    CKQMemoryManager::Instance()->RemoveMemoryInfo(first, kTestTag, __LINE__);
+    delete first;
 }
 
 } // namespace
@@ -262,4 +297,127 @@ TEST_F(ArchiveChain, NodesRefuseToAdoptOrGiveBackWhileOthersFollow)
     EXPECT_TRUE(last->Detach());
     EXPECT_EQ(0, last->GetUseSize());
     FreeBlock(adopted);
+}
+
+TEST_F(ArchiveChain, NodeLevelChangesLeaveLengthDataAndNextWriteWithTheChain)
+{
+    using Node = CKqArchiveBase::CArchiveNode;
+    struct Case
+    {
+        const char* name;
+        // Changes the archive's chain; returns the nodes that the caller took over, if any.
+        std::function<Node*(CKqArchiveBase&)> change;
+    };
+    const Case cases[] = {
+        {"cut after the node at the cursor",
+         [](CKqArchiveBase& archive)
+         {
+             archive.SeekToStart();
+             Node* node = nullptr;
+             unsigned offset = 0;
+             archive.GetSeekPos(node, offset);
+             Node* rest = node->GetNextStringNode();
+             node->ClearNextStringNode();
+             return rest;
+         }},
+        {"cut before the node at the cursor",
+         [](CKqArchiveBase& archive)
+         {
+             Node* rest = NodeAt(archive, 2);
+             NodeAt(archive, 1)->ClearNextStringNode();
+             return rest;
+         }},
+        {"cut before a node that the cursor is then set to",
+         [](CKqArchiveBase& archive)
+         {
+             Node* rest = NodeAt(archive, 1);
+             NodeAt(archive, 0)->ClearNextStringNode();
+             archive.SeekTo(rest, 1);
+             return rest;
+         }},
+        {"cut at the last node",
+         [](CKqArchiveBase& archive)
+         {
+             NodeAt(archive, 2)->ClearNextStringNode();
+             return static_cast<Node*>(nullptr);
+         }},
+        {"a middle node shortened",
+         [](CKqArchiveBase& archive)
+         {
+             NodeAt(archive, 1)->SetUseSize(1);
+             return static_cast<Node*>(nullptr);
+         }},
+        {"the last node lengthened to its capacity",
+         [](CKqArchiveBase& archive)
+         {
+             NodeAt(archive, 2)->SetUseSize(4);
+             return static_cast<Node*>(nullptr);
+         }},
+        {"the last node emptied with the cursor in it",
+         [](CKqArchiveBase& archive)
+         {
+             NodeAt(archive, 2)->SetUseSize(0);
+             return static_cast<Node*>(nullptr);
+         }},
+        {"the last node adopts a smaller buffer with the cursor beyond it",
+         [](CKqArchiveBase& archive)
+         {
+             archive.SeekTo(10u);
+             EXPECT_TRUE(NodeAt(archive, 2)->Attach(RecordedCopy({7}), 1));
+             Node* cursor = nullptr;
+             unsigned offset = 0;
+             archive.GetSeekPos(cursor, offset);
+             EXPECT_EQ(NodeAt(archive, 2), cursor);
+             EXPECT_EQ(1u, offset) << "within the one byte adopted";
+             return static_cast<Node*>(nullptr);
+         }},
+        {"the last node adopts and gives back",
+         [](CKqArchiveBase& archive)
+         {
+             unsigned char* adopted = RecordedCopy({7, 7, 7});
+             EXPECT_TRUE(NodeAt(archive, 2)->Attach(adopted, 3));
+             EXPECT_TRUE(NodeAt(archive, 2)->Detach());
+             FreeBlock(adopted);
+             return static_cast<Node*>(nullptr);
+         }},
+        {"the cursor set to a node of the archive that no chain holds",
+         [](CKqArchiveBase& archive)
+         {
+             Node* loose =
+                 CKQMemoryManager::Instance()->AddMemoryInfo(new Node(&archive, true), kTestTag, __LINE__);
+             archive.SeekTo(loose, 2);
+             return loose;
+         }},
+    };
+    const Bytes tail = {0xA1, 0xA2, 0xA3};
+    for (const Case& c : cases)
+    {
+        CKqArchiveBase archive(4);
+        Write(archive, Sequence(10));
+        Node* taken = c.change(archive);
+        const Bytes takenBefore = ChainBytes(taken);
+
+        const Bytes held = ChainBytes(archive.GetArchiveRootNode());
+        EXPECT_EQ(static_cast<int>(held.size()), archive.GetDataLen()) << c.name;
+        EXPECT_EQ(held, DataOf(archive)) << c.name;
+        Node* cursor = nullptr;
+        unsigned offset = 0;
+        archive.GetSeekPos(cursor, offset);
+        EXPECT_TRUE(!cursor || InChain(archive, cursor)) << c.name;
+        EXPECT_LE(offset, 4u) << c.name;
+
+        Write(archive, tail);
+        EXPECT_EQ(Concat({held, tail}), DataOf(archive)) << c.name;
+        EXPECT_EQ(static_cast<int>(held.size() + tail.size()), archive.GetDataLen()) << c.name;
+        EXPECT_TRUE(archive.IsEnd()) << c.name;
+        EXPECT_EQ(takenBefore, ChainBytes(taken)) << c.name << ": the nodes taken over stay as they were";
+
+        // The caller's nodes go, and the archive goes on without them.
+        FreeNodes(taken);
+        Write(archive, tail);
+        EXPECT_EQ(Concat({held, tail, tail}), DataOf(archive)) << c.name;
+        archive.SeekToStart();
+        Bytes first(held.empty() ? 1 : std::min<std::size_t>(held.size(), 4));
+        EXPECT_TRUE(archive.ReadData(first.data(), static_cast<unsigned>(first.size()))) << c.name;
+    }
 }

@@ -66,15 +66,28 @@ TEST_F(ArchiveGZip, SmallAndIncompressibleDataTravelsAsItIs)
 
 TEST_F(ArchiveGZip, CompressibleDataIsWrappedWithTheMarkerAndItsLength)
 {
-    CKqArchiveBase archive;
-    Write(archive, Bytes(4000, 0));
-    const Bytes block = BlockOf(archive);
-    ASSERT_GT(block.size(), 10u);
-    EXPECT_EQ(Concat({kMarker, {0xA0, 0x0F, 0, 0}}), Bytes(block.begin(), block.begin() + 10));
-    EXPECT_LT(block.size(), 200u);
-    EXPECT_EQ(0x1F, block[10]) << "a gzip stream follows";
-    EXPECT_EQ(0x8B, block[11]);
-    EXPECT_EQ(Bytes(4000, 0), Loaded(block));
+    const struct
+    {
+        std::size_t size;
+        Bytes length;
+        std::size_t below;
+    } cases[] = {
+        {4000, {0xA0, 0x0F, 0, 0}, 200},
+        // The smallest data that is wrapped (31 bytes travel as they are).
+        {32, {0x20, 0, 0, 0}, 32 + 10},
+    };
+    for (const auto& c : cases)
+    {
+        CKqArchiveBase archive;
+        Write(archive, Bytes(c.size, 0));
+        const Bytes block = BlockOf(archive);
+        ASSERT_GT(block.size(), 11u) << c.size;
+        EXPECT_EQ(Concat({kMarker, c.length}), Bytes(block.begin(), block.begin() + 10)) << c.size;
+        EXPECT_LT(block.size(), c.below) << c.size;
+        EXPECT_EQ(0x1F, block[10]) << "a gzip stream follows";
+        EXPECT_EQ(0x8B, block[11]);
+        EXPECT_EQ(Bytes(c.size, 0), Loaded(block)) << c.size;
+    }
 }
 
 TEST_F(ArchiveGZip, DataThatBeginsWithTheMarkerIsAlwaysWrapped)

@@ -161,7 +161,10 @@ TEST_F(ArchiveSection, AGuardWhoseArchiveLetItsDataGoWritesNothing)
     {
         const char* name;
         std::function<void(CKqArchiveBase&)> change;
+        // Another archive that the change gave the data to, whose bytes must stay too.
+        const CKqArchiveBase* taker = nullptr;
     };
+    CKqArchiveBase keeper;
     const Case cases[] = {
         {"released", [](CKqArchiveBase& archive) { archive.Release(); }},
         {"released and refilled",
@@ -197,6 +200,13 @@ TEST_F(ArchiveSection, AGuardWhoseArchiveLetItsDataGoWritesNothing)
              taker.Attach(archive);
              Write(archive, other);
          }},
+        {"handed to another archive that still holds it",
+         [&](CKqArchiveBase& archive)
+         {
+             keeper.Attach(archive);
+             Write(archive, other);
+         },
+         &keeper},
     };
     for (const Case& c : cases)
     {
@@ -209,8 +219,57 @@ TEST_F(ArchiveSection, AGuardWhoseArchiveLetItsDataGoWritesNothing)
             archive.AddData(42);
             c.change(archive);
             const Bytes before = DataOf(archive);
+            const Bytes takerBefore = c.taker ? DataOf(*c.taker) : Bytes();
             EXPECT_FALSE(section.FitStatus(true)) << c.name << ", nodes of " << nodeSize;
             EXPECT_EQ(before, DataOf(archive)) << c.name << ", nodes of " << nodeSize;
+            if (c.taker)
+            {
+                EXPECT_EQ(takerBefore, DataOf(*c.taker)) << c.name << ", nodes of " << nodeSize;
+            }
         }
     }
+}
+
+TEST_F(ArchiveSection, AGuardWhoseNodesWereCutOffWritesNothing)
+{
+    for (unsigned nodeSize : {1u, 4u, 6u})
+    {
+        CKqArchiveBase archive(nodeSize);
+        Write(archive, {1, 2, 3, 4});
+        CArchiveWriteProtector section(&archive);
+        ASSERT_TRUE(section.StartArchive());
+        archive.AddData(42);
+        // The caller takes over every node after the first, frees them and writes on.
+        auto* root = const_cast<CKqArchiveBase::CArchiveNode*>(archive.GetArchiveRootNode());
+        CKqArchiveBase::CArchiveNode* rest = root->GetNextStringNode();
+        root->ClearNextStringNode();
+        CKQMemoryManager::Instance()->RemoveMemoryInfo(rest, kTestTag, __LINE__);
+        delete rest;
+        Write(archive, Bytes(16, 0xEE));
+        const Bytes before = DataOf(archive);
+        EXPECT_FALSE(section.FitStatus(true)) << "nodes of " << nodeSize;
+        EXPECT_EQ(before, DataOf(archive)) << "nodes of " << nodeSize;
+    }
+}
+
+TEST_F(ArchiveSection, AGuardStaysStaleThroughBillionsOfReleases)
+{
+    CKqArchiveBase archive;
+    CArchiveWriteProtector section(&archive);
+    ASSERT_TRUE(section.StartArchive());
+    archive.AddData(42);
+    // The section's nodes live on in the taker, so a guard that forgot the hand-over would find them
+    // still in place.
+    CKqArchiveBase taker;
+    taker.Attach(archive);
+    // With the hand-over, as many changes of the chain as a 32-bit count takes to come round.
+    constexpr std::uint64_t kRound = std::uint64_t{1} << 32;
+    for (std::uint64_t i = 1; i < kRound; ++i)
+        archive.Release();
+    const Bytes refill(16, 0xEE);
+    Write(archive, refill);
+    const Bytes taken = DataOf(taker);
+    EXPECT_FALSE(section.FitStatus(true));
+    EXPECT_EQ(refill, DataOf(archive));
+    EXPECT_EQ(taken, DataOf(taker));
 }

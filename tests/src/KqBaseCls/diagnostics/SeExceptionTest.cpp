@@ -108,6 +108,14 @@ template <class Action> Caught CatchFault(Action action)
         caught.known = error->GetErrorMessage(caught.message);
         caught.address = error->GetExceptionAddress();
         EXPECT_EQ(error->GetExceptionAddress(), error->GetSePointers()->ExceptionRecord->ExceptionAddress);
+        // A copy made while the exception is handled describes the same exception.
+        CSeException copy(*error);
+        EXPECT_EQ(error->GetSeCode(), copy.GetSeCode());
+        EXPECT_EQ(error->GetSePointers(), copy.GetSePointers());
+        EXPECT_EQ(caught.address, copy.GetExceptionAddress());
+        CString copied;
+        EXPECT_EQ(caught.known, copy.GetErrorMessage(copied));
+        EXPECT_EQ(caught.message, copied);
         error->Delete();
     }
     return caught;

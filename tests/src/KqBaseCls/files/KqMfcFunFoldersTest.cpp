@@ -90,6 +90,27 @@ const wchar_t* MakeFolderLink(const CString& link, const CString& target)
     return nullptr;
 }
 
+/// A folder on another file system than the one of `probe` (a free name for a file), where a file can
+/// only be moved by copying it; empty when there is none. The system's shared-memory folder is one on the
+/// systems that run these tests.
+std::wstring OtherFileSystemFolder(const CString& probe)
+{
+    for (const wchar_t* candidate : {L"Z:\\dev\\shm"})
+    {
+        const DWORD attributes = GetFileAttributesW(candidate);
+        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            continue;
+        kqtest::WriteBytes(static_cast<const wchar_t*>(probe), "probe");
+        const CString moved = CString(candidate) + L"\\kq-probe.bin";
+        const bool crossed = !MoveFileExW(probe, moved, 0) && GetLastError() == ERROR_NOT_SAME_DEVICE;
+        DeleteFileW(moved);
+        DeleteFileW(probe);
+        if (crossed)
+            return candidate;
+    }
+    return {};
+}
+
 } // namespace
 
 using KqMfcFunFolders = FilesTest;
@@ -296,4 +317,72 @@ TEST_F(KqMfcFunFolders, GivesUpAfterTwentyNineTakenNames)
     CString target = Path(L"n.txt");
     EXPECT_FALSE(KqMfc::Fun::CopySimFile(Path(L"s.txt"), target, 2));
     EXPECT_EQ((Names{L"文件夹内的文件过多,复制文件出错!"}), TextsOf(boxes));
+}
+
+TEST_F(KqMfcFunFolders, RenamesAcrossFileSystemsOrLeavesSourceAndTargetAsTheyWere)
+{
+    const std::wstring other = OtherFileSystemFolder(Path(L"probe.bin"));
+    if (other.empty())
+        GTEST_SKIP() << "no second file system is reachable here";
+    struct Case
+    {
+        int mode;
+        bool sourceReadOnly;
+        bool targetExists;
+        BOOL renamed;
+        const wchar_t* nameUsed;
+        // The files of the target's folder afterwards, with their contents.
+        std::vector<std::pair<std::wstring, std::string>> targetFolder;
+    };
+    using Files = std::vector<std::pair<std::wstring, std::string>>;
+    const Case cases[] = {
+        // A source that cannot be deleted: the move fails and takes its copy back.
+        {0, true, true, FALSE, L"t.txt", Files{{L"t.txt", "existing"}}},
+        {3, true, true, FALSE, L"t.txt", Files{{L"t.txt", "existing"}}},
+        {1, true, false, FALSE, L"t.txt", Files{}},
+        {2, true, false, FALSE, L"t.txt", Files{}},
+        {2, true, true, FALSE, L"t[1].txt", Files{{L"t.txt", "existing"}}},
+        // A source that can go: the move completes.
+        {0, false, true, TRUE, L"t.txt", Files{{L"t.txt", "source"}}},
+        {-1, false, false, TRUE, L"t.txt", Files{{L"t.txt", "source"}}},
+        {1, false, false, TRUE, L"t.txt", Files{{L"t.txt", "source"}}},
+        {2, false, true, TRUE, L"t[1].txt", Files{{L"t.txt", "existing"}, {L"t[1].txt", "source"}}},
+    };
+    for (const Case& c : cases)
+    {
+        ScratchFolder away(other);
+        const CString source = Path(L"s.txt");
+        WriteText(source, "source");
+        if (c.sourceReadOnly)
+            SetFileAttributesW(source, FILE_ATTRIBUTE_READONLY);
+        if (c.targetExists)
+            away.Write(L"t.txt", "existing");
+        kqtest::MessageBoxWatcher boxes;
+        CString target = away.Path(L"t.txt").c_str();
+        EXPECT_EQ(c.renamed, KqMfc::Fun::RenameFile(source, target, c.mode)) << c.mode;
+        EXPECT_STREQ(away.Path(c.nameUsed).c_str(), target) << c.mode;
+
+        CStringArray names;
+        KqMfc::Fun::ScanFolder_HasExtendName((away.Path() + L"\\*.*").c_str(), names, 0);
+        Files found;
+        for (INT_PTR i = 0; i < names.GetSize(); ++i)
+            found.emplace_back(static_cast<const wchar_t*>(KqMfc::Fun::SplitFileName(names[i])),
+                               away.Read(static_cast<const wchar_t*>(KqMfc::Fun::SplitFileName(names[i]))));
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(c.targetFolder, found) << c.mode << (c.sourceReadOnly ? ", read-only source" : "");
+
+        EXPECT_EQ(!c.renamed, Exists(source)) << c.mode;
+        if (!c.renamed)
+        {
+            const Bytes kept = ReadBytes(source);
+            EXPECT_EQ("source", std::string(kept.begin(), kept.end())) << c.mode;
+            const std::vector<std::wstring> texts = TextsOf(boxes);
+            ASSERT_EQ(1u, texts.size()) << c.mode;
+            EXPECT_EQ(0u, texts[0].find(L"未知情况，重命名文件出错! ")) << texts[0];
+        }
+        else
+            EXPECT_EQ(0u, boxes.Count()) << c.mode;
+        SetFileAttributesW(source, FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(source);
+    }
 }

@@ -191,6 +191,18 @@ TEST(Parms, Reordering)
     parms.GetParmsSorted(sorted);
     ASSERT_EQ(3, sorted.GetSize());
     EXPECT_EQ(CString(L"A"), sorted[2]->GetParmName());
+
+    // A record that a client numbered below the first index still moves to the first index.
+    for (const wchar_t* before : {L"", L"nobody"})
+        for (int clientIndex : {0, -5})
+        {
+            CParms list;
+            AddABC(list);
+            list.GetParm(L"B")->SetSortIndex(clientIndex);
+            list.MoveParmToBegin(L"B", before);
+            EXPECT_EQ((Order{{L"A", 2}, {L"B", 1}, {L"C", 4}}), Indexes(list))
+                << clientIndex << L" before " << before;
+        }
 }
 
 TEST(Parms, SplitParmNumbersTheCopies)
