@@ -3,6 +3,7 @@
 #include "afxwinstate.h"
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace AfxImpl
 {
@@ -112,10 +113,12 @@ LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
             CWnd* wnd = state.wndInit;
             state.wndInit = nullptr;
             const MSG msg{hWnd, WM_NULL, 0, 0, 0, {0, 0}};
+            HWND* bound = std::exchange(state.boundInit, nullptr);
             AfxImpl::Guarded(msg,
                              [&]
                              {
-                                 wnd->Attach(hWnd);
+                                 if (wnd->Attach(hWnd) && bound != nullptr)
+                                     *bound = hWnd;
                                  wnd->PreSubclassWindow();
                                  return LRESULT{0};
                              });
@@ -131,6 +134,7 @@ void AFXAPI AfxHookWindowCreate(CWnd* pWnd)
     if (state.cbtHook == nullptr)
         state.cbtHook = ::SetWindowsHookEx(WH_CBT, AfxCbtFilterHook, nullptr, ::GetCurrentThreadId());
     state.wndInit = pWnd;
+    state.boundInit = nullptr;
 }
 
 BOOL AFXAPI AfxUnhookWindowCreate()
@@ -141,12 +145,35 @@ BOOL AFXAPI AfxUnhookWindowCreate()
         ::UnhookWindowsHookEx(state.cbtHook);
         state.cbtHook = nullptr;
     }
+    state.boundInit = nullptr;
     if (state.wndInit != nullptr)
     {
         state.wndInit = nullptr;
         return FALSE;
     }
     return TRUE;
+}
+
+AfxImpl::WindowCreation::WindowCreation(CWnd* wnd) : m_wnd(wnd)
+{
+    AfxHookWindowCreate(wnd);
+    State().boundInit = &m_bound;
+}
+
+BOOL AfxImpl::WindowCreation::Finish(HWND made)
+{
+    if (!AfxUnhookWindowCreate() || m_bound == nullptr)
+    {
+        m_wnd->PostNcDestroy(); // the window never reached the object
+        return FALSE;
+    }
+    if (made != nullptr && made == m_bound)
+        return TRUE;
+    // The bound window is gone. When its WM_NCDESTROY came, the object has let it go already and may
+    // itself be gone; when a hook refused it, no such message comes, and its binding is still there.
+    if (!::IsWindow(m_bound) && State().windows.LookupPermanent(m_bound) == m_wnd)
+        m_wnd->FinishNcDestroy();
+    return FALSE;
 }
 
 // --- window classes
