@@ -134,7 +134,6 @@ void AFXAPI AfxHookWindowCreate(CWnd* pWnd)
     if (state.cbtHook == nullptr)
         state.cbtHook = ::SetWindowsHookEx(WH_CBT, AfxCbtFilterHook, nullptr, ::GetCurrentThreadId());
     state.wndInit = pWnd;
-    state.boundInit = nullptr;
 }
 
 BOOL AFXAPI AfxUnhookWindowCreate()
@@ -145,7 +144,7 @@ BOOL AFXAPI AfxUnhookWindowCreate()
         ::UnhookWindowsHookEx(state.cbtHook);
         state.cbtHook = nullptr;
     }
-    state.boundInit = nullptr;
+    state.boundInit = nullptr; // the creation that it points into is over
     if (state.wndInit != nullptr)
     {
         state.wndInit = nullptr;
