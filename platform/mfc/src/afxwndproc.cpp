@@ -166,7 +166,7 @@ BOOL AfxImpl::WindowCreation::Finish(HWND made)
         m_wnd->PostNcDestroy(); // the window never reached the object
         return FALSE;
     }
-    if (made != nullptr && made == m_bound)
+    if (made == m_bound)
         return TRUE;
     // The bound window is gone. When its WM_NCDESTROY came, the object has let it go already and may
     // itself be gone; when a hook refused it, no such message comes, and its binding is still there.

@@ -342,7 +342,10 @@ TEST_F(MutiTreeTest, TheLastClickedItemIsForgottenWhenItOrItsWindowGoes)
     {
         SCOPED_TRACE(way.how);
         if (way.before)
+        {
             way.before();
+            TakeTheDisplaysKeyState();
+        }
         m_tree.DeleteAllItems();
         m_leaves.clear();
         Build();
@@ -350,6 +353,8 @@ TEST_F(MutiTreeTest, TheLastClickedItemIsForgottenWhenItOrItsWindowGoes)
         ClickLabel(clicked);
         ASSERT_EQ(State::eChecked, StateOf(clicked));
         const HTREEITEM parent = way.lose();
+        TakeTheDisplaysKeyState(); // a window made or destroyed under the pointer may bring the display's
+                                   // keys
         HTREEITEM reused = nullptr;
         for (int attempt = 0; attempt < 64 && reused != clicked; ++attempt)
             reused = m_tree.InsertOwnItem(parent, L"新墙", 10);
