@@ -61,10 +61,9 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
     if (dialog == nullptr || (AfxImpl::TemplateStyle(dialog) & WS_CHILD) == 0)
         return FALSE;
     m_dwStyle = nStyle & CBRS_ALIGN_ANY;
-    AfxHookWindowCreate(this);
-    HWND hWnd = ::CreateDialogIndirectParam(instance, dialog, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
-    AfxUnhookWindowCreate();
-    if (hWnd == nullptr || m_hWnd != hWnd)
+    AfxImpl::WindowCreation creation(this);
+    if (!creation.Finish(
+            ::CreateDialogIndirectParam(instance, dialog, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0)))
         return FALSE;
     SetDlgCtrlID(static_cast<int>(nID));
     CRect designed;

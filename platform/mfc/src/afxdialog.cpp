@@ -64,11 +64,9 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
         return FALSE;
     if (pParentWnd == nullptr)
         pParentWnd = m_pParentWnd;
-    AfxHookWindowCreate(this);
-    HWND hWnd =
-        ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
-    AfxUnhookWindowCreate();
-    return hWnd != nullptr && m_hWnd == hWnd;
+    AfxImpl::WindowCreation creation(this);
+    return creation.Finish(
+        ::CreateDialogIndirectParam(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0));
 }
 
 BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)

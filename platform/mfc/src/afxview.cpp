@@ -165,10 +165,9 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* 
     LPCDLGTEMPLATE dialog = AfxImpl::FindDialogTemplate(m_lpszTemplateName, &instance);
     if (dialog == nullptr || (AfxImpl::TemplateStyle(dialog) & WS_CHILD) == 0)
         return FALSE;
-    AfxHookWindowCreate(this);
-    HWND hWnd = ::CreateDialogIndirectParam(instance, dialog, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
-    AfxUnhookWindowCreate();
-    if (hWnd == nullptr || m_hWnd != hWnd)
+    AfxImpl::WindowCreation creation(this);
+    if (!creation.Finish(
+            ::CreateDialogIndirectParam(instance, dialog, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0)))
         return FALSE;
     CRect designed;
     GetWindowRect(&designed);

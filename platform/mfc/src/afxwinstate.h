@@ -68,15 +68,6 @@ public:
         slot = nullptr;
         return handle;
     }
-    /// Whether the object is the permanent owner of some handle. Compares addresses only, so it may be
-    /// asked about an object that has been freed.
-    bool OwnsAny(const Object* object) const
-    {
-        for (const auto& entry : m_permanent)
-            if (entry.second == object)
-                return true;
-        return false;
-    }
     /// Forgets the permanent object of the handle. A temporary object for the same handle stays
     /// until DeleteTemp, since callers may still hold it.
     void RemovePermanent(Handle h) { m_permanent.erase(h); }
@@ -112,7 +103,8 @@ struct ThreadState
     HandleMap<CImageList, HIMAGELIST> imageLists;
 
     CWinThread* currentThread = nullptr;
-    CWnd* wndInit = nullptr; ///< the object that the next created window binds to
+    CWnd* wndInit = nullptr;   ///< the object that the next created window binds to
+    HWND* boundInit = nullptr; ///< where the creation hook records the window it bound wndInit to
     HHOOK cbtHook = nullptr;
     MSG lastMessage{}; ///< the message being processed (for Default and reflection)
     int tempMapLock = 0;
@@ -125,6 +117,25 @@ struct ThreadState
         if (tempMapLock == 0)
             map.DeleteTemp();
     }
+};
+
+/// One creation of a window for a framework object, written once for every creation path (windows,
+/// dialogs, form views, dialog bars). Made just before the system call that creates the window; Finish
+/// then leaves a failed object as the last message of its window would: unbound, PostNcDestroy run
+/// exactly once, creatable again. It decides by what happened to this creation's own handle: a failed
+/// object may already be gone, and a new object may have been made at its address.
+class WindowCreation
+{
+public:
+    explicit WindowCreation(CWnd* wnd);
+    WindowCreation(const WindowCreation&) = delete;
+    WindowCreation& operator=(const WindowCreation&) = delete;
+    /// Ends the creation with the system call's result; TRUE when that window is the object's.
+    BOOL Finish(HWND made);
+
+private:
+    CWnd* m_wnd;
+    HWND m_bound = nullptr; ///< the window that the creation hook bound the object to
 };
 
 /// This thread's state, made on first use.

@@ -93,16 +93,10 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
-    AfxHookWindowCreate(this);
-    HWND hWnd =
-        ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
-                         cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    if (!AfxUnhookWindowCreate())
-        PostNcDestroy(); // the window never reached the object
-    else if (hWnd == nullptr && AfxImpl::State().windows.OwnsAny(this))
-        FinishNcDestroy(); // a hook refused the window after it was bound, and no WM_NCDESTROY comes
-    // Otherwise a failed window has had its WM_NCDESTROY, and the object may be gone.
-    return hWnd != nullptr;
+    AfxImpl::WindowCreation creation(this);
+    return creation.Finish(::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName,
+                                            static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx, cs.cy,
+                                            cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams));
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,

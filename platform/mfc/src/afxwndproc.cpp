@@ -3,6 +3,7 @@
 #include "afxwinstate.h"
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace AfxImpl
 {
@@ -112,10 +113,12 @@ LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam)
             CWnd* wnd = state.wndInit;
             state.wndInit = nullptr;
             const MSG msg{hWnd, WM_NULL, 0, 0, 0, {0, 0}};
+            HWND* bound = std::exchange(state.boundInit, nullptr);
             AfxImpl::Guarded(msg,
                              [&]
                              {
-                                 wnd->Attach(hWnd);
+                                 if (wnd->Attach(hWnd) && bound != nullptr)
+                                     *bound = hWnd;
                                  wnd->PreSubclassWindow();
                                  return LRESULT{0};
                              });
@@ -141,12 +144,35 @@ BOOL AFXAPI AfxUnhookWindowCreate()
         ::UnhookWindowsHookEx(state.cbtHook);
         state.cbtHook = nullptr;
     }
+    state.boundInit = nullptr; // the creation that it points into is over
     if (state.wndInit != nullptr)
     {
         state.wndInit = nullptr;
         return FALSE;
     }
     return TRUE;
+}
+
+AfxImpl::WindowCreation::WindowCreation(CWnd* wnd) : m_wnd(wnd)
+{
+    AfxHookWindowCreate(wnd);
+    State().boundInit = &m_bound;
+}
+
+BOOL AfxImpl::WindowCreation::Finish(HWND made)
+{
+    if (!AfxUnhookWindowCreate() || m_bound == nullptr)
+    {
+        m_wnd->PostNcDestroy(); // the window never reached the object
+        return FALSE;
+    }
+    if (made == m_bound)
+        return TRUE;
+    // The bound window is gone. When its WM_NCDESTROY came, the object has let it go already and may
+    // itself be gone; when a hook refused it, no such message comes, and its binding is still there.
+    if (!::IsWindow(m_bound) && State().windows.LookupPermanent(m_bound) == m_wnd)
+        m_wnd->FinishNcDestroy();
+    return FALSE;
 }
 
 // --- window classes

@@ -29,21 +29,44 @@ BEGIN_MESSAGE_MAP(CKqMutiTreeCtrl, CTreeCtrl)
     ON_WM_LBUTTONDOWN()
     ON_NOTIFY_REFLECT(TVN_SELCHANGED, OnSelchanged)
     ON_MESSAGE(TVM_DELETEITEM, OnDeleteItem)
+    ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
-CKqMutiTreeCtrl::CKqMutiTreeCtrl() : m_bStateImages(FALSE), m_bBulkReady(FALSE), m_hLastClicked(nullptr) {}
+CKqMutiTreeCtrl::CKqMutiTreeCtrl()
+    : m_bStateImages(FALSE), m_bBulkReady(FALSE), m_hLastClicked(nullptr), m_hStateWindow(nullptr)
+{
+}
+
+void CKqMutiTreeCtrl::ResetWindowState(HWND window)
+{
+    m_hStateWindow = window;
+    m_bStateImages = FALSE;
+    m_bBulkReady = FALSE;
+    m_hLastClicked = nullptr;
+}
+
+void CKqMutiTreeCtrl::FollowWindow()
+{
+    if (m_hStateWindow != m_hWnd)
+        ResetWindowState(m_hWnd);
+}
 
 void CKqMutiTreeCtrl::SetMutiTreeState()
 {
+    FollowWindow();
     if (m_bStateImages)
         return;
-    m_imageList.Create(kStateImageSize, kStateImageSize, 0, kStateImageCount, kStateImageCount);
-    for (UINT id : kStateIcons)
-        if (HICON icon = LoadStateIcon(id))
-        {
-            m_imageList.Add(icon);
-            ::DestroyIcon(icon);
-        }
+    // The list outlives a window: one that the object let go without destroying may still show it.
+    if (!m_imageList.GetSafeHandle())
+    {
+        m_imageList.Create(kStateImageSize, kStateImageSize, 0, kStateImageCount, kStateImageCount);
+        for (UINT id : kStateIcons)
+            if (HICON icon = LoadStateIcon(id))
+            {
+                m_imageList.Add(icon);
+                ::DestroyIcon(icon);
+            }
+    }
     SendMessage(TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(m_imageList.GetSafeHandle()));
     m_bStateImages = TRUE;
     m_bBulkReady = TRUE;
@@ -51,6 +74,7 @@ void CKqMutiTreeCtrl::SetMutiTreeState()
 
 HTREEITEM CKqMutiTreeCtrl::InsertOwnItem(HTREEITEM parent, CString text, DWORD_PTR data)
 {
+    FollowWindow();
     if (!m_bStateImages)
         SetMutiTreeState();
     HTREEITEM item = InsertItem(text, eUnchecked, eUnchecked, parent, TVI_LAST);
@@ -88,6 +112,7 @@ int CKqMutiTreeCtrl::SetItemSelect(HTREEITEM item, int select)
 
 void CKqMutiTreeCtrl::SelectAllItems(int state)
 {
+    FollowWindow();
     if (!m_bStateImages || !m_bBulkReady)
         return;
     for (HTREEITEM root = GetRootItem(); root; root = GetNextSiblingItem(root))
@@ -99,6 +124,7 @@ void CKqMutiTreeCtrl::SelectAllItems(int state)
 
 void CKqMutiTreeCtrl::SelectVrelItems(int state)
 {
+    FollowWindow();
     if (!m_bStateImages || !m_bBulkReady)
         return;
     SelectAllItems(state);
@@ -171,6 +197,7 @@ void CKqMutiTreeCtrl::DoChooseMulti(HTREEITEM clicked)
 
 void CKqMutiTreeCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    FollowWindow();
     UINT hitFlags = 0;
     const HTREEITEM hit = HitTest(point, &hitFlags);
     if (m_bStateImages && hit && (hitFlags & kToggleHits))
@@ -207,4 +234,10 @@ LRESULT CKqMutiTreeCtrl::OnDeleteItem(WPARAM, LPARAM lParam)
             break;
         }
     return Default();
+}
+
+void CKqMutiTreeCtrl::OnNcDestroy()
+{
+    ResetWindowState(nullptr);
+    CTreeCtrl::OnNcDestroy();
 }

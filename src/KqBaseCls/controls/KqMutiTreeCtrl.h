@@ -7,7 +7,9 @@
 /// label toggles it, its subtree follows and its ancestors show whether all or only some of their
 /// children are checked; Shift with a click on a leaf extends the last clicked leaf's state over the
 /// leaves between. Until SetMutiTreeState (or the first InsertOwnItem) it is a plain tree. The
-/// control swallows its own selection-change notification.
+/// control swallows its own selection-change notification. The state images and the last clicked item
+/// belong to one window: when the window goes, or the object takes another (Create, SubclassWindow,
+/// Attach), it starts again as a plain tree with no last clicked item.
 class AFX_EXT_CLASS CKqMutiTreeCtrl : public CTreeCtrl
 {
 public:
@@ -37,6 +39,8 @@ protected:
     afx_msg void OnSelchanged(NMHDR* pNMHDR, LRESULT* pResult);
     /// Forgets the last clicked item when it goes with the deleted one (or with every item).
     afx_msg LRESULT OnDeleteItem(WPARAM wParam, LPARAM lParam);
+    /// Destroying the window deletes every item without TVM_DELETEITEM: the window's state goes too.
+    afx_msg void OnNcDestroy();
     DECLARE_MESSAGE_MAP()
 
     void DoChooseMulti(HTREEITEM clicked);
@@ -49,9 +53,14 @@ private:
     /// The siblings after (TVGN_NEXT) or before (TVGN_PREVIOUS) clicked up to the last clicked item,
     /// given the range state; false when the last clicked item is not met that way.
     bool ApplyRange(HTREEITEM clicked, UINT direction, int state);
+    /// Forgets the state of the window that it was kept for when the object now has another one.
+    void FollowWindow();
+    /// Back to a plain tree with no last clicked item, kept for the window given.
+    void ResetWindowState(HWND window);
 
     CImageList m_imageList;
     BOOL m_bStateImages;
     BOOL m_bBulkReady;
     HTREEITEM m_hLastClicked;
+    HWND m_hStateWindow; ///< the window that the flags and the last clicked item belong to
 };

@@ -55,16 +55,32 @@ CMenuEx::~CMenuEx()
     LeaveParent();
 }
 
+void CMenuEx::TakeOutItemsOpening(HMENU subMenu, const MenuItemInfo* keep)
+{
+    if (!m_hMenu || !subMenu)
+        return;
+    for (int pos = ::GetMenuItemCount(m_hMenu) - 1; pos >= 0; --pos)
+    {
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof(item);
+        item.fMask = MIIM_SUBMENU | MIIM_DATA;
+        if (!::GetMenuItemInfoW(m_hMenu, static_cast<UINT>(pos), TRUE, &item) || item.hSubMenu != subMenu)
+            continue;
+        const auto* record = reinterpret_cast<const MenuItemInfo*>(item.dwItemData);
+        if (record == keep)
+            continue;
+        ::RemoveMenu(m_hMenu, static_cast<UINT>(pos), MF_BYPOSITION);
+        // The record goes with its item, so that the first and the last item still draw the border.
+        std::erase_if(m_arrItems, [record](const auto& held) { return held.get() == record; });
+    }
+}
+
 void CMenuEx::LetSubMenusGo()
 {
     for (CMenuEx* sub : m_subMenus)
     {
         sub->m_pParentMenu = nullptr;
-        if (!m_hMenu || !sub->m_hMenu)
-            continue;
-        for (int pos = ::GetMenuItemCount(m_hMenu) - 1; pos >= 0; --pos)
-            if (::GetSubMenu(m_hMenu, pos) == sub->m_hMenu)
-                ::RemoveMenu(m_hMenu, static_cast<UINT>(pos), MF_BYPOSITION);
+        TakeOutItemsOpening(sub->m_hMenu, nullptr);
     }
     m_subMenus.clear();
 }
@@ -75,10 +91,7 @@ void CMenuEx::LeaveParent()
         return;
     CMenuEx* parent = std::exchange(m_pParentMenu, nullptr);
     std::erase(parent->m_subMenus, this);
-    if (parent->m_hMenu && m_hMenu)
-        for (int pos = ::GetMenuItemCount(parent->m_hMenu) - 1; pos >= 0; --pos)
-            if (::GetSubMenu(parent->m_hMenu, pos) == m_hMenu)
-                ::RemoveMenu(parent->m_hMenu, static_cast<UINT>(pos), MF_BYPOSITION);
+    parent->TakeOutItemsOpening(m_hMenu, nullptr);
 }
 
 void CMenuEx::AppendItem(eItemType type, eParmType flags, UINT id, const CString& text,
@@ -106,6 +119,12 @@ void CMenuEx::AppendItem(eItemType type, eParmType flags, UINT id, const CString
         menuFlags |= MF_SEPARATOR;
     if (!::AppendMenuW(m_hMenu, menuFlags, item, reinterpret_cast<LPCWSTR>(record)) || !opensSubMenu)
         return;
+    // The submenu moves here: the menu that opened it before, this one too, keeps no other item for it.
+    if (subMenu->m_pParentMenu == this)
+    {
+        TakeOutItemsOpening(subMenu->m_hMenu, record);
+        return;
+    }
     subMenu->LeaveParent();
     subMenu->m_pParentMenu = this;
     m_subMenus.push_back(subMenu);

@@ -19,7 +19,9 @@ class Image;
 /// the calling thread until UnInstallHook; the destructor leaves the hook in place.
 ///
 /// A submenu appended with AppendItem stays owned by its own object: whichever of the two goes first,
-/// its handle is destroyed once.
+/// its handle is destroyed once. This class's own rule, beyond the usual menu calls: one item opens a
+/// given submenu. Appending a submenu moves it, so the menu that opened it before (this one included)
+/// loses that item and its record, and a submenu whose object goes takes its item along.
 class AFX_EXT_CLASS CMenuEx : public CMenu
 {
 public:
@@ -88,6 +90,8 @@ private:
     void LetSubMenusGo();
     /// Takes this menu's item out of its parent menu.
     void LeaveParent();
+    /// Takes out of this menu every item that opens the submenu, with its record, except keep's item.
+    void TakeOutItemsOpening(HMENU subMenu, const MenuItemInfo* keep);
 
     int m_nMenuWidth;
     int m_nItemHeight;

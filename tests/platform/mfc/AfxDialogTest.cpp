@@ -1,7 +1,7 @@
 // Dialogs from a real template: modal and modeless, answered by keyboard and mouse, with data
 // exchange, keyboard pre-translation inside the modal loop and the exception boundary of the
 // dialog manager.
-#include <afxwin.h>
+#include <afxext.h>
 #include <gtest/gtest.h>
 #include <UiTest.h>
 #include <cwchar>
@@ -252,4 +252,100 @@ TEST(AfxDialog, ATemplateOfAnExtensionModuleIsFoundThroughTheResourceChain)
     dialog.GetDlgItemText(100, text);
     EXPECT_EQ(CString(L"对话框模板"), text);
     dialog.DestroyWindow();
+}
+
+namespace
+{
+/// A hook that refuses every window at its creation, after the framework's hook has bound it.
+LRESULT CALLBACK RefuseCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    return code == HCBT_CREATEWND ? 1 : ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+/// A window object of any creation path that records the window it was bound to and its clean-ups.
+template <class Base> class CCounted : public Base
+{
+public:
+    using Base::Base;
+    HWND bound = nullptr;
+    int postNcDestroys = 0;
+
+protected:
+    void PreSubclassWindow() override
+    {
+        bound = this->m_hWnd;
+        Base::PreSubclassWindow();
+    }
+    void PostNcDestroy() override { ++postNcDestroys; }
+};
+
+/// The project template as the dialog manager takes it.
+LPCDLGTEMPLATE ProjectTemplate()
+{
+    HRSRC found = ::FindResourceW(nullptr, MAKEINTRESOURCEW(IDD_PROJECT), MAKEINTRESOURCEW(5));
+    return static_cast<LPCDLGTEMPLATE>(::LockResource(::LoadResource(nullptr, found)));
+}
+} // namespace
+
+TEST(AfxDialog, EveryCreationPathLeavesAFailedObjectUnboundCleanedUpOnceAndCreatableAgain)
+{
+    // A hook may refuse a window after the framework bound it; no WM_NCDESTROY comes then. Every path
+    // must still let the dead handle go and run PostNcDestroy, or a dialog that deletes itself there
+    // leaks and the object can never be created again.
+    COwner owner;
+    ASSERT_TRUE(owner.Make());
+    CCounted<CDialog> byName(IDD_PROJECT), byTemplate, modal(IDD_PROJECT);
+    CCounted<CFormView> form(IDD_CHILD);
+    CCounted<CDialogBar> bar;
+    const struct
+    {
+        const char* how;
+        CWnd& object;
+        const HWND& bound;
+        const int& postNcDestroys;
+        std::function<BOOL()> create;
+    } paths[] = {
+        {"CDialog::Create", byName, byName.bound, byName.postNcDestroys,
+         [&] { return byName.Create(IDD_PROJECT, &owner); }},
+        {"CDialog::CreateIndirect", byTemplate, byTemplate.bound, byTemplate.postNcDestroys,
+         [&] { return byTemplate.CreateIndirect(ProjectTemplate(), &owner); }},
+        {"CDialog::DoModal", modal, modal.bound, modal.postNcDestroys,
+         [&] { return modal.DoModal() != -1 ? TRUE : FALSE; }},
+        {"CFormView::Create", form, form.bound, form.postNcDestroys,
+         [&]
+         { return form.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &owner, 7); }},
+        {"CDialogBar::Create", bar, bar.bound, bar.postNcDestroys,
+         [&] { return bar.Create(&owner, IDD_CHILD, CBRS_TOP, 8); }},
+    };
+    for (const auto& path : paths)
+    {
+        SCOPED_TRACE(path.how);
+        HHOOK hook = ::SetWindowsHookExW(WH_CBT, &RefuseCreation, nullptr, ::GetCurrentThreadId());
+        ASSERT_NE(nullptr, hook);
+        const BOOL made = path.create();
+        ::UnhookWindowsHookEx(hook);
+        EXPECT_FALSE(made);
+        ASSERT_NE(nullptr, path.bound) << "the object was bound before the refusal";
+        EXPECT_FALSE(::IsWindow(path.bound));
+        EXPECT_EQ(nullptr, path.object.m_hWnd);
+        EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(path.bound)) << "the dead handle is let go";
+        EXPECT_EQ(1, path.postNcDestroys);
+        if (&path.object == &modal)
+            continue; // a modal dialog's second run needs a script; the modeless paths show the rest
+        ASSERT_TRUE(path.create()) << "the same object is created again";
+        EXPECT_EQ(&path.object, CWnd::FromHandlePermanent(path.object.m_hWnd));
+        path.object.DestroyWindow();
+        EXPECT_EQ(2, path.postNcDestroys);
+    }
+    owner.DestroyWindow();
+}
+
+TEST(AfxDialog, ADialogWhoseWindowTheSystemCannotMakeIsCleanedUpOnce)
+{
+    // The template names a class that nobody registered: the window never exists, so it never binds.
+    CCounted<CDialog> dialog(IDD_NO_CLASS);
+    EXPECT_FALSE(dialog.Create(IDD_NO_CLASS));
+    EXPECT_EQ(nullptr, dialog.bound);
+    EXPECT_EQ(nullptr, dialog.m_hWnd);
+    EXPECT_EQ(1, dialog.postNcDestroys);
 }

@@ -6,3 +6,5 @@
 #define IDC_COUNT 1002
 #define IDC_LABEL 1003
 #define IDD_MISSING 199
+#define IDD_CHILD 101
+#define IDD_NO_CLASS 102

@@ -352,6 +352,105 @@ TEST(AfxWindow, AWindowThatAHookRefusesLetsItsObjectGoAsTheLastMessageWould)
 
 namespace
 {
+/// A hook that refuses the next window at its creation only.
+int g_refusalsLeft = 0;
+LRESULT CALLBACK RefuseOnce(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && g_refusalsLeft > 0)
+    {
+        --g_refusalsLeft;
+        return 1;
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+/// A window object that deletes itself when its window goes, as a frame does. The first one makes a
+/// replacement with a window of its own there, as a client that recovers from the failure might.
+class CSelfDeletingWnd : public CWnd
+{
+public:
+    enum Failure
+    {
+        kNone,
+        kNcCreate,
+        kCreate
+    };
+    static inline CSelfDeletingWnd* replacement = nullptr;
+    static inline int deletions = 0;
+    Failure failure = kNone;
+    bool replace = false;
+
+    BOOL Make()
+    {
+        return CreateEx(0, AfxRegisterWndClass(0), L"自删窗口", WS_POPUP, 0, 0, 60, 40, nullptr, nullptr);
+    }
+
+protected:
+    afx_msg BOOL OnNcCreate(LPCREATESTRUCT cs) { return failure == kNcCreate ? FALSE : CWnd::OnNcCreate(cs); }
+    afx_msg int OnCreate(LPCREATESTRUCT cs) { return failure == kCreate ? -1 : CWnd::OnCreate(cs); }
+    void PostNcDestroy() override
+    {
+        const bool makeReplacement = replace;
+        ++deletions;
+        delete this;
+        if (makeReplacement)
+        {
+            replacement = new CSelfDeletingWnd;
+            replacement->Make();
+        }
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSelfDeletingWnd, CWnd)
+    ON_WM_NCCREATE()
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+} // namespace
+
+TEST(AfxWindow, AFailedSelfDeletingWindowLeavesAloneTheReplacementItsCleanUpMade)
+{
+    // The replacement gets the freed object's address: the failed creation must decide by its own
+    // window what is left to clean up, or it unbinds and deletes the replacement.
+    const struct
+    {
+        const char* how;
+        CSelfDeletingWnd::Failure failure;
+        int refusals;
+    } ways[] = {{"WM_NCCREATE FALSE", CSelfDeletingWnd::kNcCreate, 0},
+                {"WM_CREATE -1", CSelfDeletingWnd::kCreate, 0},
+                {"refused by a hook", CSelfDeletingWnd::kNone, 1}};
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.how);
+        CSelfDeletingWnd::replacement = nullptr;
+        CSelfDeletingWnd::deletions = 0;
+        auto* failing = new CSelfDeletingWnd;
+        failing->failure = way.failure;
+        failing->replace = true;
+        const void* address = failing;
+        g_refusalsLeft = way.refusals;
+        HHOOK hook = ::SetWindowsHookExW(WH_CBT, &RefuseOnce, nullptr, ::GetCurrentThreadId());
+        ASSERT_NE(nullptr, hook);
+        const BOOL made = failing->Make();
+        ::UnhookWindowsHookEx(hook);
+        EXPECT_FALSE(made);
+        EXPECT_EQ(1, CSelfDeletingWnd::deletions) << "the failed object went once, the replacement lives";
+        CSelfDeletingWnd* replacement = CSelfDeletingWnd::replacement;
+        ASSERT_NE(nullptr, replacement);
+        if (replacement != address)
+            ADD_FAILURE() << "the replacement did not get the freed address, so this shows nothing";
+        ASSERT_TRUE(::IsWindow(replacement->m_hWnd));
+        EXPECT_EQ(replacement, CWnd::FromHandlePermanent(replacement->m_hWnd));
+        HWND hWnd = replacement->m_hWnd;
+        EXPECT_TRUE(replacement->DestroyWindow());
+        EXPECT_EQ(2, CSelfDeletingWnd::deletions);
+        EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+    }
+}
+
+namespace
+{
 /// Subclasses a real edit box: digits are refused, everything else goes to the edit box.
 class CDigitFreeEdit : public CEdit
 {

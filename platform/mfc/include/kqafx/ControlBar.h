@@ -58,7 +58,8 @@ class AFX_CORE_API CDialogBar : public CControlBar
     DECLARE_DYNAMIC(CDialogBar)
 public:
     /// Creates the bar in pParentWnd, normally a frame, which then lays it out along the side that the
-    /// CBRS_ALIGN_* bits of nStyle name. FALSE when the template is missing or not a child template.
+    /// CBRS_ALIGN_* bits of nStyle name. FALSE when the template is missing or not a child template (the
+    /// object untouched), or when the window fails, as a failed CWnd::CreateEx does.
     virtual BOOL Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle, UINT nID);
     virtual BOOL Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID);
 };

@@ -16,7 +16,8 @@ public:
     explicit CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
 
-    /// Creates the dialog modeless; FALSE when the template is missing or creation failed.
+    /// Creates the dialog modeless; FALSE when the template is missing (the object untouched) or when
+    /// the window fails, which leaves the object as a failed CWnd::CreateEx does.
     virtual BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     virtual BOOL CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = nullptr);

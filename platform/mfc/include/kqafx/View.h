@@ -58,7 +58,8 @@ public:
     explicit CFormView(UINT nIDTemplate);
 
     /// Creates the form inside pParentWnd at rect with identifier nID; the class and window names
-    /// are those of the template. FALSE when the template is missing or is not a child template.
+    /// are those of the template. FALSE when the template is missing or is not a child template (the
+    /// object untouched), or when the window fails, as a failed CWnd::CreateEx does.
     BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                 CWnd* pParentWnd, UINT nID, void* pContext = nullptr) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -12,6 +12,10 @@ class CFont;
 class CMenu;
 class CScrollBar;
 class CWnd;
+namespace AfxImpl
+{
+class WindowCreation;
+}
 
 /// The handle of a window object, or null for a null object (kept out of line so that the test of a
 /// null object survives optimisation).
@@ -64,6 +68,9 @@ public:
     /// Registers (once) and names the default child window class when lpszClassName is null.
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, void* pContext = nullptr);
+    /// FALSE, with the object untouched, when it already has a window. Any other failure (PreCreateWindow,
+    /// the system, OnNcCreate or OnCreate, a hook that refuses the window) leaves the object unbound
+    /// with PostNcDestroy run exactly once, so that it may be created again unless it deleted itself.
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
                   int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
@@ -354,6 +361,7 @@ private:
     friend LRESULT AFXAPI AfxCallWndProc(CWnd*, HWND, UINT, WPARAM, LPARAM);
     friend LRESULT CALLBACK AfxCbtFilterHook(int, WPARAM, LPARAM);
     friend class CDialog;
+    friend class AfxImpl::WindowCreation;
     /// Unbinds the window after its last message and calls PostNcDestroy.
     void FinishNcDestroy();
     /// Routes the window through AfxWndProc, keeping its previous procedure.

@@ -8,10 +8,13 @@
 #include <KqBaseCls/controls/KqToolTip.h>
 #include <KqBaseCls/controls/TextButton.h>
 #include <NoNewBlocks.h>
+#include <ShadeButtonST.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace
@@ -266,6 +269,45 @@ TEST(CColorButton, DisabledSwatchIsLiftedByTwentyAndCapped)
     bare.EnableWindow(FALSE);
     EXPECT_EQ(RGB(30, 140, 220), PixelAt(bare.m_hWnd, {30, 20}));
     EXPECT_EQ(RGB(0x96, 0x96, 0x96), PixelAt(bare.m_hWnd, {0, 0}));
+}
+
+TEST(CShadeButtonST, AHorizontalShadeIsLighterLeftAndMixesEachChannelWithTheTintsOwn)
+{
+    // Without grain or highlight the face is its base colour, the button face mixed with the tint by the
+    // colouring share channel by channel, lifted towards the left edge and lowered towards the right by
+    // up to 32 steps; the middle column of an odd width is the base colour itself.
+    MouseAway();
+    CControlHost host;
+    CShadeButtonST button;
+    constexpr int kWidth = 41, kHeight = 31;
+    ASSERT_TRUE(button.Create(L"", WS_CHILD | WS_VISIBLE | BS_FLAT, CRect(10, 10, 10 + kWidth, 10 + kHeight),
+                              &host, kButtonId));
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    struct Case
+    {
+        BYTE coloring;
+        COLORREF tint;
+    };
+    for (const Case& c : {Case{50, kRed}, Case{100, kBlue}, Case{0, kRed}, Case{25, RGB(0, 200, 40)}})
+    {
+        SCOPED_TRACE(testing::Message() << int(c.coloring) << "% of " << std::hex << c.tint);
+        button.SetShade(KqShade::SHS_HSHADE, 0, 0, c.coloring, c.tint);
+        const auto mix = [&](BYTE faceChannel, BYTE tintChannel)
+        { return (faceChannel * (100.0 - c.coloring) + tintChannel * c.coloring) / 100.0; };
+        const double base[3] = {mix(GetRValue(face), GetRValue(c.tint)),
+                                mix(GetGValue(face), GetGValue(c.tint)),
+                                mix(GetBValue(face), GetBValue(c.tint))};
+        // x = 2 of 40 is 0.05 of the width: 32 * (1 - 2 * 0.05) = 28.8 steps lighter; x = 38 as much darker.
+        for (const auto& [x, lift] : {std::pair{20, 0.0}, std::pair{2, 28.8}, std::pair{38, -28.8}})
+        {
+            const COLORREF seen = PixelAt(button.m_hWnd, {x, kHeight / 2});
+            const BYTE channels[3] = {GetRValue(seen), GetGValue(seen), GetBValue(seen)};
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(std::clamp(base[i] + lift, 0.0, 255.0), channels[i], 1.0)
+                    << "channel "
+                    << "RGB"[i] << " at x = " << x;
+        }
+    }
 }
 
 class CProbeTextButton : public CTextButton

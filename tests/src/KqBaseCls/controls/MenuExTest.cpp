@@ -3,6 +3,7 @@
 #include <ScratchFolder.h>
 #include "ControlImages.h"
 #include "ControlTestHost.h"
+#include "PixelCanvas.h"
 
 #include <KqBaseCls/controls/MenuEx.h>
 #include <NoNewBlocks.h>
@@ -130,6 +131,69 @@ TEST(CMenuEx, ASubmenuHandleIsDestroyedOnceWhicheverObjectGoesFirst)
         }
         EXPECT_FALSE(::IsMenu(subHandle));
     }
+}
+
+namespace
+{
+struct Edges
+{
+    bool top;
+    bool bottom;
+    bool operator==(const Edges&) const = default;
+};
+
+/// Draws the item at the position as the menu's owner would and tells which border edges it drew.
+Edges EdgesOf(CMenuEx& menu, int position)
+{
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_DATA;
+    EXPECT_TRUE(::GetMenuItemInfoW(menu.m_hMenu, static_cast<UINT>(position), TRUE, &info));
+    kqtest::PixelCanvas canvas(200, 60);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_MENU;
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hDC = canvas.Dc();
+    item.rcItem = {0, 10, 145, 36};
+    item.itemData = info.dwItemData;
+    menu.DrawItem(&item);
+    // The item covers the strip of the popup's border below and to the right of its rectangle.
+    const int bottom = item.rcItem.bottom + 2 * ::GetSystemMetrics(SM_CXBORDER) + 4;
+    const int x = item.rcItem.right - 10;
+    return {canvas.At(x, item.rcItem.top) == kBorder, canvas.At(x, bottom - 1) == kBorder};
+}
+} // namespace
+
+TEST(CMenuEx, OneItemOpensASubmenuWhereverItIsAppendedAgain)
+{
+    CMenuEx menu, other, sub;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    ASSERT_TRUE(other.CreatePopupMenu());
+    ASSERT_TRUE(sub.CreatePopupMenu());
+    sub.AppendItem(CMenuEx::eNormal, CMenuEx::eText, 11, L"子项", L"");
+    menu.AppendItem(CMenuEx::eNormal, CMenuEx::eText, 0, L"更多", L"", &sub);
+    menu.AppendItem(CMenuEx::eNormal, CMenuEx::eText, kLast, L"属性", L"");
+
+    // Again into the same menu: the new item, at the end, is the only one that opens it.
+    menu.AppendItem(CMenuEx::eNormal, CMenuEx::eText, 0, L"更多", L"", &sub);
+    ASSERT_EQ(2, static_cast<int>(menu.GetMenuItemCount()));
+    EXPECT_EQ(kLast, menu.GetMenuItemID(0));
+    EXPECT_EQ(sub.m_hMenu, ::GetSubMenu(menu.m_hMenu, 1));
+    EXPECT_EQ((Edges{true, false}), EdgesOf(menu, 0)) << "the item now first draws the top edge";
+    EXPECT_EQ((Edges{false, true}), EdgesOf(menu, 1));
+
+    // Into another menu: the first one keeps only its own item, which is now first and last.
+    other.AppendItem(CMenuEx::eNormal, CMenuEx::eText, 0, L"更多", L"", &sub);
+    ASSERT_EQ(1, static_cast<int>(menu.GetMenuItemCount()));
+    EXPECT_EQ(kLast, menu.GetMenuItemID(0));
+    EXPECT_EQ((Edges{true, true}), EdgesOf(menu, 0));
+    ASSERT_EQ(1, static_cast<int>(other.GetMenuItemCount()));
+    EXPECT_EQ(sub.m_hMenu, ::GetSubMenu(other.m_hMenu, 0));
+
+    // The submenu's object goes first: its item leaves the menu that opened it last, and only that one.
+    sub.DestroyMenu();
+    EXPECT_EQ(0, static_cast<int>(other.GetMenuItemCount()));
+    EXPECT_EQ(1, static_cast<int>(menu.GetMenuItemCount()));
 }
 
 TEST(CMenuEx, OpenMenuDrawsBorderHoverAndDisabledLooksAndReportsTheChosenCommand)

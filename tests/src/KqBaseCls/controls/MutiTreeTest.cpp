@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,12 +60,28 @@ protected:
 class MutiTreeTest : public testing::Test
 {
 protected:
+    static constexpr DWORD kStyle =
+        WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT;
+    static constexpr UINT kTreeId = 7;
+    const CRect kPlace{10, 10, 330, 290};
+
     void SetUp() override
     {
-        ASSERT_TRUE(
-            m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
-                          CRect(10, 10, 330, 290), &m_host, 7));
+        MakeTree(m_host);
         TakeTheDisplaysKeyState();
+    }
+    void MakeTree(CWnd& host) { ASSERT_TRUE(m_tree.Create(kStyle, kPlace, &host, kTreeId)); }
+    /// A tree window of the system's class in the host, bound to no object.
+    HWND RawTree()
+    {
+        return ::CreateWindowExW(0, WC_TREEVIEWW, L"", kStyle, kPlace.left, kPlace.top, kPlace.Width(),
+                                 kPlace.Height(), m_host.m_hWnd, reinterpret_cast<HMENU>(UINT_PTR(kTreeId)),
+                                 nullptr, nullptr);
+    }
+    int StateImageCount()
+    {
+        return ImageList_GetImageCount(
+            reinterpret_cast<HIMAGELIST>(m_tree.SendMessage(TVM_GETIMAGELIST, TVSIL_NORMAL)));
     }
     /// When the pointer enters the host, the system takes the key state from the display, which knows
     /// nothing of keys sent as input, and it may do so late. Enter it once with Shift sent down and wait
@@ -175,8 +193,7 @@ TEST_F(MutiTreeTest, BulkOperationsWaitForTheStateImagesAndSpareTheFixedBranchOf
     m_tree.DeleteAllItems();
 
     Build();
-    EXPECT_EQ(3, ImageList_GetImageCount(
-                     reinterpret_cast<HIMAGELIST>(m_tree.SendMessage(TVM_GETIMAGELIST, TVSIL_NORMAL))));
+    EXPECT_EQ(3, StateImageCount());
     EXPECT_EQ(DWORD_PTR(6), m_tree.GetItemData(m_fixed));
     m_tree.SelectVrelItems(State::eChecked);
     for (HTREEITEM item : {m_root, m_wall, m_leaves[0], m_beamChild, m_second, m_secondFixed})
@@ -262,33 +279,87 @@ TEST_F(MutiTreeTest, CheckingTheLastChildBesideAnUncheckedEarlierSiblingLeavesTh
     EXPECT_EQ(State::eChecked, StateOf(m_wall)) << "now every leaf is checked";
 }
 
-TEST_F(MutiTreeTest, TheLastClickedItemIsForgottenWhenItIsDeleted)
+TEST_F(MutiTreeTest, TheLastClickedItemIsForgottenWhenItOrItsWindowGoes)
 {
-    // A deleted item's handle comes back for a later new item; a Shift-click must not take that item for
-    // the last clicked one and spread its state over the items between.
+    // A deleted item's handle comes back for a later new item, also in the next window of the same
+    // object; a Shift-click must not take that item for the last clicked one and spread its state over
+    // the items between. Each way returns the parent under which the new items go.
+    std::unique_ptr<CControlHost> spareHost;
     const struct
     {
         const char* how;
-        bool everything;
-    } ways[] = {{"DeleteItem", false}, {"DeleteAllItems", true}};
+        std::function<void()> before;
+        std::function<HTREEITEM()> lose;
+    } ways[] = {
+        {"DeleteItem", nullptr,
+         [&]
+         {
+             m_tree.DeleteItem(m_leaves[0]);
+             return m_wall;
+         }},
+        {"DeleteAllItems", nullptr,
+         [&]
+         {
+             m_tree.DeleteAllItems();
+             return TVI_ROOT;
+         }},
+        {"an ancestor deleted", nullptr,
+         [&]
+         {
+             m_tree.DeleteItem(m_wall);
+             return m_root;
+         }},
+        {"DestroyWindow, then Create", nullptr,
+         [&]
+         {
+             m_tree.DestroyWindow();
+             MakeTree(m_host);
+             return TVI_ROOT;
+         }},
+        {"the parent destroyed, then Create",
+         [&]
+         {
+             m_tree.DestroyWindow();
+             spareHost = std::make_unique<CControlHost>();
+             MakeTree(*spareHost);
+         },
+         [&]
+         {
+             spareHost.reset();
+             MakeTree(m_host);
+             return TVI_ROOT;
+         }},
+        {"let go without WM_NCDESTROY, then SubclassWindow", nullptr,
+         [&]
+         {
+             ::DestroyWindow(m_tree.UnsubclassWindow());
+             EXPECT_TRUE(
+                 (m_tree.SubclassWindow)(RawTree())); // parenthesised: windowsx.h has a macro of that name
+             return TVI_ROOT;
+         }},
+    };
     for (const auto& way : ways)
     {
         SCOPED_TRACE(way.how);
+        if (way.before)
+        {
+            way.before();
+            TakeTheDisplaysKeyState();
+        }
         m_tree.DeleteAllItems();
         m_leaves.clear();
         Build();
         const HTREEITEM clicked = m_leaves[0];
         ClickLabel(clicked);
         ASSERT_EQ(State::eChecked, StateOf(clicked));
-        const HTREEITEM parent = way.everything ? TVI_ROOT : m_wall;
-        if (way.everything)
-            m_tree.DeleteAllItems();
-        else
-            m_tree.DeleteItem(clicked);
+        const HTREEITEM parent = way.lose();
+        TakeTheDisplaysKeyState(); // a window made or destroyed under the pointer may bring the display's
+                                   // keys
         HTREEITEM reused = nullptr;
         for (int attempt = 0; attempt < 64 && reused != clicked; ++attempt)
             reused = m_tree.InsertOwnItem(parent, L"新墙", 10);
         ASSERT_EQ(clicked, reused) << "no new item got the freed handle, so this shows nothing";
+        EXPECT_EQ(3, StateImageCount()) << "a new window gets the state images again";
         m_tree.SetItemSelect(reused, 1);
         const HTREEITEM between = m_tree.InsertOwnItem(parent, L"新墙甲", 11);
         const HTREEITEM target = m_tree.InsertOwnItem(parent, L"新墙乙", 12);
@@ -297,6 +368,13 @@ TEST_F(MutiTreeTest, TheLastClickedItemIsForgottenWhenItIsDeleted)
         EXPECT_EQ(State::eChecked, StateOf(target)) << "the clicked item toggles as by a plain click";
         EXPECT_EQ(State::eUnchecked, StateOf(between)) << "nothing is spread from a deleted item";
     }
+
+    // A window bound without subclassing gets the state images too.
+    m_tree.DestroyWindow();
+    ASSERT_TRUE(m_tree.Attach(RawTree()));
+    m_tree.InsertOwnItem(TVI_ROOT, L"一层", 1);
+    EXPECT_EQ(3, StateImageCount());
+    ::DestroyWindow(m_tree.Detach());
 }
 
 } // namespace
