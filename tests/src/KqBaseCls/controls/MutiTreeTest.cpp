@@ -43,11 +43,14 @@ class CProbeTree : public CKqMutiTreeCtrl
 {
 public:
     int m_pressesHandled = 0;
+    bool m_shiftAtPress = false;
     CPoint m_lastMove{-1, -1};
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == WM_LBUTTONDOWN)
+            m_shiftAtPress = (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
         const LRESULT result = CKqMutiTreeCtrl::WindowProc(message, wParam, lParam);
         if (message == WM_LBUTTONDOWN)
             ++m_pressesHandled;
@@ -145,8 +148,15 @@ protected:
             << "the move reaches the tree";
         if (shift)
         {
-            SendShift(true);
-            EXPECT_TRUE(kqtest::PumpUntil(ShiftDown)) << "Shift is down";
+            // The display's own key state, when it comes late, takes back a Shift sent as input: send it
+            // again until it holds.
+            bool down = false;
+            for (int attempt = 0; attempt < 3 && !down; ++attempt)
+            {
+                SendShift(true);
+                down = kqtest::PumpUntil(ShiftDown, 1500);
+            }
+            EXPECT_TRUE(down) << "Shift is down";
         }
         const int pressesBefore = m_tree.m_pressesHandled;
         INPUT press[2] = {};
@@ -156,6 +166,7 @@ protected:
         ::SendInput(2, press, sizeof(INPUT));
         EXPECT_TRUE(kqtest::PumpUntil([&] { return m_tree.m_pressesHandled > pressesBefore; }))
             << "the click reaches the tree";
+        EXPECT_EQ(shift, m_tree.m_shiftAtPress) << "the press saw Shift as it was sent";
         if (shift)
         {
             SendShift(false);
