@@ -26,8 +26,13 @@ public:
         {
             auto* record = reinterpret_cast<CreateDropDownGrid*>(param);
             created = *record;
-            if (leaveEmpty)
+            if (shape)
+            {
+                // Only the columns and rows asked for, with no text.
+                record->pGrid->SetNumberCols(shape->cx);
+                record->pGrid->SetNumberRows(shape->cy);
                 return allowOpen;
+            }
             record->pGrid->SetNumberCols(2);
             record->pGrid->SetNumberRows(5);
             for (long r = 0; r < 5; ++r)
@@ -51,7 +56,8 @@ public:
     }
     std::vector<long> codes;
     BOOL allowOpen = TRUE;
-    bool leaveEmpty = false;
+    // The popup's columns (cx) and rows (cy) when it is to be left without items; null fills it.
+    const SIZE* shape = nullptr;
     const RECT* moveTo = nullptr;
     CreateDropDownGrid created{};
     int chosenCol = -1, cellCol = -1;
@@ -140,35 +146,41 @@ TEST_F(DropFixture, EscapeOnlyCloses)
     EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid.codes);
 }
 
-// A popup that the application leaves empty still takes its keys: Escape closes it, Enter chooses
-// (nothing) and closes it, each with a single 101.
+// A popup that the application leaves empty, or half empty (columns but no rows, rows but no
+// columns), still takes its keys: Escape closes it, Enter chooses (nothing) and closes it, each with a
+// single 101.
 TEST_F(DropFixture, EmptyPopupClosesByItsKeys)
 {
     using Codes = std::vector<long>;
-    grid.leaveEmpty = true;
-    const std::pair<WORD, Codes> cases[] = {
+    const std::pair<WORD, Codes> keys[] = {
         {VK_ESCAPE, {UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}},
         {VK_RETURN, {UGCT_DROPGRIDSTART, UGCT_DROPGRIDSELECT, UGCT_DROPGRIDCLOSE}},
     };
-    for (const auto& [key, codes] : cases)
-    {
-        grid.codes.clear();
-        Click(ButtonPoint(2, 2));
-        ASSERT_TRUE(PumpUntil([&] { return PopupShown(); })) << key;
-        CDropDownCug* popup = dropType.GetPopupGrid();
-        ASSERT_EQ(0, popup->GetNumberRows());
-        ASSERT_EQ(::GetFocus(), popup->m_CUGGrid->GetSafeHwnd()) << key;
-        Key(key);
-        EXPECT_EQ(codes, grid.codes) << key;
-        EXPECT_FALSE(PopupShown()) << key;
-        EXPECT_FALSE(dropType.IsPressed()) << key;
-        if (key == VK_RETURN)
+    for (const SIZE shape : {SIZE{0, 0}, SIZE{3, 0}, SIZE{0, 4}})
+        for (const auto& [key, codes] : keys)
         {
-            EXPECT_EQ(popup, grid.chosenGrid) << "the choice names the empty popup grid";
+            const std::string what = std::to_string(shape.cx) + " columns, " + std::to_string(shape.cy) +
+                                     " rows, key " + std::to_string(key);
+            grid.shape = &shape;
+            grid.codes.clear();
+            grid.chosenGrid = nullptr;
+            Click(ButtonPoint(2, 2));
+            ASSERT_TRUE(PumpUntil([&] { return PopupShown(); })) << what;
+            CDropDownCug* popup = dropType.GetPopupGrid();
+            ASSERT_EQ(shape.cx, popup->GetNumberCols()) << what;
+            ASSERT_EQ(shape.cy, popup->GetNumberRows()) << what;
+            ASSERT_EQ(::GetFocus(), popup->m_CUGGrid->GetSafeHwnd()) << what;
+            Key(key);
+            EXPECT_EQ(codes, grid.codes) << what;
+            EXPECT_FALSE(PopupShown()) << what;
+            EXPECT_FALSE(dropType.IsPressed()) << what;
+            if (key == VK_RETURN)
+            {
+                EXPECT_EQ(popup, grid.chosenGrid) << what << ": the choice names the popup grid";
+            }
         }
-    }
     // A filled popup after the empty ones still moves and chooses by its keys.
-    grid.leaveEmpty = false;
+    grid.shape = nullptr;
     grid.codes.clear();
     Click(ButtonPoint(2, 2));
     ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
