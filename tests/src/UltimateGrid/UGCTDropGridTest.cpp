@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace gridui;
@@ -22,6 +25,13 @@ public:
     int OnCellTypeNotify(long, int col, long row, long msg, LONG_PTR param) override
     {
         codes.push_back(msg);
+        if (during && msg == duringCode)
+        {
+            // The action may destroy this control: nothing of it is touched afterwards.
+            const std::function<void()> act = during;
+            act();
+            return TRUE;
+        }
         if (msg == UGCT_DROPGRIDSTART)
         {
             auto* record = reinterpret_cast<CreateDropDownGrid*>(param);
@@ -64,6 +74,62 @@ public:
     long chosenRow = -1, cellRow = -1;
     CString chosenText;
     CDropDownCug* chosenGrid = nullptr;
+    // Run in place of the answer to this code.
+    long duringCode = 0;
+    std::function<void()> during;
+};
+
+// The screen point on the drop button of a cell at a position.
+CPoint ButtonPoint(CUGCtrl& grid, int position, long row)
+{
+    RECT r;
+    grid.CUGCtrl::GetCellRect(position, row, &r);
+    CPoint p(r.right - 4, (r.top + r.bottom) / 2);
+    grid.m_CUGGrid->ClientToScreen(&p);
+    return p;
+}
+
+bool PopupShown(const CUGCTDropGrid& type)
+{
+    CDropDownCug* popup = type.GetPopupGrid();
+    return popup && popup->GetParent() && popup->GetParent()->IsWindowVisible();
+}
+
+// A grid with a drop-down cell at position 1, row 1, in memory that is kept once the grid is destroyed
+// and filled with a pattern that faults on use: a call through the destroyed grid crashes the test
+// instead of passing unnoticed.
+class GoingGrid
+{
+    void* m_memory;
+
+public:
+    GoingGrid(CWnd* parent, CUGCTDropGrid* type, int left = 0)
+        : m_memory(::operator new(sizeof(DropHost))), grid(::new (m_memory) DropHost)
+    {
+        grid->CreateGrid(WS_CHILD | WS_VISIBLE, CRect(left, 0, left + 300, 300), parent, 6);
+        grid->SetNumberCols(3);
+        grid->SetNumberRows(5);
+        typeIndex = grid->AddCellType(type);
+        grid->QuickSetCellType(1, 1, typeIndex);
+        PumpIdle();
+    }
+    ~GoingGrid()
+    {
+        Destroy();
+        ::operator delete(m_memory);
+    }
+    void Destroy()
+    {
+        if (DropHost* going = std::exchange(grid, nullptr))
+        {
+            going->~DropHost();
+            std::memset(m_memory, 0xCC, sizeof(DropHost));
+        }
+    }
+    CPoint Button() { return ButtonPoint(*grid, 1, 1); }
+
+    DropHost* grid;
+    int typeIndex = -1;
 };
 
 struct DropFixture : testing::Test
@@ -79,20 +145,8 @@ struct DropFixture : testing::Test
         grid.QuickSetText(3, 2, _T("选择"));
         PumpIdle();
     }
-    // The screen point on the drop button of a cell at a position.
-    CPoint ButtonPoint(int position, long row)
-    {
-        RECT r;
-        grid.CUGCtrl::GetCellRect(position, row, &r);
-        CPoint p(r.right - 4, (r.top + r.bottom) / 2);
-        grid.m_CUGGrid->ClientToScreen(&p);
-        return p;
-    }
-    bool PopupShown()
-    {
-        CDropDownCug* popup = dropType.GetPopupGrid();
-        return popup && popup->GetParent() && popup->GetParent()->IsWindowVisible();
-    }
+    CPoint ButtonPoint(int position, long row) { return ::ButtonPoint(grid, position, row); }
+    bool PopupShown() { return ::PopupShown(dropType); }
     Host host;
     CUGCTDropGrid dropType;
     DropHost grid;
@@ -357,4 +411,124 @@ TEST(UGCTDropGrid, BestSizeLeavesOutAHiddenButton)
     type.GetBestSize(&dc, &hidden, &cell);
     EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), shown.cx - hidden.cx);
     EXPECT_EQ(CString(L"Drop down grid"), CString(type.GetName()));
+}
+
+// A control that goes while its popup is open (deleted, its window destroyed, or the cell type removed
+// from it) closes the popup; afterwards the cell type keeps no pointer to it, nothing reaches it, and
+// the type serves the next control as before.
+TEST(UGCTDropGrid, ControlThatGoesClosesThePopupAndIsNotCalledAgain)
+{
+    using Codes = std::vector<long>;
+    enum Way
+    {
+        kDeleted,
+        kWindowDestroyed,
+        kTypeRemoved
+    };
+    const struct
+    {
+        const char* what;
+        Way way;
+    } ways[] = {
+        {"the control is deleted", kDeleted},
+        {"the control's window is destroyed", kWindowDestroyed},
+        {"the cell type is removed", kTypeRemoved},
+    };
+    Host host(640, 420);
+    CUGCTDropGrid type;
+    for (const auto& w : ways)
+    {
+        GoingGrid going(&host, &type);
+        DropHost* grid = going.grid;
+        Click(going.Button());
+        ASSERT_TRUE(PumpUntil([&] { return PopupShown(type); })) << w.what;
+        const HWND popupHost = grid->created.pParent->GetSafeHwnd();
+        CDropDownCug* popup = type.GetPopupGrid();
+        const HWND popupGrid = popup->GetSafeHwnd();
+        if (w.way == kDeleted)
+            going.Destroy();
+        else if (w.way == kWindowDestroyed)
+            grid->DestroyWindow();
+        else
+            EXPECT_EQ(UG_SUCCESS, grid->RemoveCellType(going.typeIndex));
+        EXPECT_FALSE(::IsWindowVisible(popupHost)) << w.what << ": the popup closes";
+        EXPECT_EQ(nullptr, type.GetPopupGrid()) << w.what;
+        EXPECT_FALSE(type.IsPressed()) << w.what;
+        // Closed, the popup grid lives on until its handlers have returned, pointing nowhere.
+        EXPECT_EQ(nullptr, popup->m_pOwner) << w.what;
+        EXPECT_EQ(nullptr, popup->m_pCellType) << w.what;
+        if (w.way != kDeleted)
+        {
+            EXPECT_EQ((Codes{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid->codes) << w.what;
+        }
+        EXPECT_EQ(w.way == kWindowDestroyed ? grid : nullptr, type.GetOwner())
+            << w.what << ": a control kept without its window is still served";
+        EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(popupGrid); })) << w.what << ": the popup grid goes";
+
+        // Gone for good; the focus moves and the cell type closes and loses the focus again.
+        going.Destroy();
+        EXPECT_EQ(nullptr, type.GetOwner()) << w.what;
+        host.SetFocus();
+        type.OnClosePopup();
+        type.OnKillFocus(1, 1, nullptr);
+        PumpIdle();
+    }
+    GoingGrid next(&host, &type);
+    Click(next.Button());
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(type); })) << "the cell type opens for the next control";
+    Key(VK_ESCAPE);
+    EXPECT_EQ((Codes{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), next.grid->codes);
+}
+
+// A cell type added to two controls serves the one it was added to last: the other one going, or
+// removing the type, leaves that control's popup open; its own control going closes it.
+TEST(UGCTDropGrid, SharedTypeFollowsTheControlItServes)
+{
+    Host host(640, 420);
+    CUGCTDropGrid type;
+    GoingGrid first(&host, &type), second(&host, &type, 320);
+    ASSERT_EQ(second.grid, type.GetOwner());
+    Click(second.Button());
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(type); }));
+    const HWND popupHost = second.grid->created.pParent->GetSafeHwnd();
+
+    EXPECT_EQ(UG_SUCCESS, first.grid->RemoveCellType(first.typeIndex));
+    first.Destroy();
+    // Added to the same control again, the type serves its new index; the old one can go.
+    const int again = second.grid->AddCellType(&type);
+    EXPECT_EQ(UG_SUCCESS, second.grid->RemoveCellType(second.typeIndex));
+    EXPECT_TRUE(::IsWindowVisible(popupHost)) << "the popup stays open";
+    EXPECT_EQ(second.grid, type.GetOwner());
+    EXPECT_EQ(again, type.GetID());
+
+    second.Destroy();
+    EXPECT_FALSE(::IsWindowVisible(popupHost));
+    EXPECT_EQ(nullptr, type.GetPopupGrid());
+    EXPECT_EQ(nullptr, type.GetOwner());
+}
+
+// The application may destroy the control while it answers the choice or the close (closing its
+// dialog, say): nothing is written into the control and nothing reaches it afterwards.
+TEST(UGCTDropGrid, ControlDestroyedWhileItAnswers)
+{
+    const std::pair<long, WORD> cases[] = {{UGCT_DROPGRIDSELECT, VK_RETURN}, {UGCT_DROPGRIDCLOSE, VK_ESCAPE}};
+    Host host(640, 420);
+    CUGCTDropGrid type;
+    for (const auto& [code, key] : cases)
+    {
+        GoingGrid going(&host, &type);
+        going.grid->duringCode = code;
+        going.grid->during = [&going] { going.Destroy(); };
+        Click(going.Button());
+        ASSERT_TRUE(PumpUntil([&] { return PopupShown(type); })) << code;
+        const HWND popupHost = going.grid->created.pParent->GetSafeHwnd();
+        Key(key);
+        EXPECT_EQ(nullptr, going.grid) << code << ": the answer destroyed the control";
+        EXPECT_FALSE(::IsWindowVisible(popupHost)) << code;
+        EXPECT_EQ(nullptr, type.GetPopupGrid()) << code;
+        EXPECT_FALSE(type.IsPressed()) << code;
+        EXPECT_EQ(nullptr, type.GetOwner()) << code;
+        host.SetFocus();
+        PumpIdle();
+    }
 }
