@@ -185,6 +185,24 @@ TEST_F(DropFixture, ChoosingByKeysWritesTheCellThenCloses)
     EXPECT_EQ(nullptr, dropType.GetPopupGrid());
 }
 
+// An application that closes the popup itself while it answers the choice still has the item written
+// into the drop-down cell, and into no other cell.
+TEST_F(DropFixture, ChoiceClosedInItsAnswerIsWrittenIntoItsCell)
+{
+    grid.QuickSetText(-1, -1, _T("角"));
+    grid.duringCode = UGCT_DROPGRIDSELECT;
+    grid.during = [this] { dropType.OnClosePopup(); };
+    Click(ButtonPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    Key(VK_RIGHT);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART, UGCT_DROPGRIDSELECT, UGCT_DROPGRIDCLOSE}), grid.codes);
+    EXPECT_STREQ(_T("10"), grid.QuickGetText(3, 2));
+    EXPECT_STREQ(_T("角"), grid.QuickGetText(-1, -1));
+    EXPECT_FALSE(PopupShown());
+}
+
 TEST_F(DropFixture, EscapeOnlyCloses)
 {
     Click(ButtonPoint(2, 2));
