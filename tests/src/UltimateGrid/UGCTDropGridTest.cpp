@@ -74,6 +74,12 @@ public:
     long chosenRow = -1, cellRow = -1;
     CString chosenText;
     CDropDownCug* chosenGrid = nullptr;
+    void OnSetFocus(int section) override
+    {
+        ++focusGained;
+        CUGExcel::OnSetFocus(section);
+    }
+    int focusGained = 0;
     // Run in place of the answer to this code.
     long duringCode = 0;
     std::function<void()> during;
@@ -463,6 +469,7 @@ TEST(UGCTDropGrid, ControlThatGoesClosesThePopupAndIsNotCalledAgain)
         const HWND popupHost = grid->created.pParent->GetSafeHwnd();
         CDropDownCug* popup = type.GetPopupGrid();
         const HWND popupGrid = popup->GetSafeHwnd();
+        grid->focusGained = 0;
         if (w.way == kDeleted)
             going.Destroy();
         else if (w.way == kWindowDestroyed)
@@ -478,6 +485,7 @@ TEST(UGCTDropGrid, ControlThatGoesClosesThePopupAndIsNotCalledAgain)
         if (w.way != kDeleted)
         {
             EXPECT_EQ((Codes{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid->codes) << w.what;
+            EXPECT_EQ(0, grid->focusGained) << w.what << ": the focus is not handed to a control that goes";
         }
         EXPECT_EQ(w.way == kWindowDestroyed ? grid : nullptr, type.GetOwner())
             << w.what << ": a control kept without its window is still served";
@@ -525,27 +533,50 @@ TEST(UGCTDropGrid, SharedTypeFollowsTheControlItServes)
     EXPECT_EQ(nullptr, type.GetOwner());
 }
 
-// The application may destroy the control while it answers the choice or the close (closing its
-// dialog, say): nothing is written into the control and nothing reaches it afterwards.
-TEST(UGCTDropGrid, ControlDestroyedWhileItAnswers)
+// The application may let the control go while it answers: destroy it on a choice or a close (closing
+// its dialog, say), or remove the cell type as the popup is being created. Nothing is written into the
+// control, no popup is left open, and nothing reaches the control afterwards.
+TEST(UGCTDropGrid, ControlLetGoWhileItAnswers)
 {
-    const std::pair<long, WORD> cases[] = {{UGCT_DROPGRIDSELECT, VK_RETURN}, {UGCT_DROPGRIDCLOSE, VK_ESCAPE}};
+    enum Action
+    {
+        kDestroy,
+        kRemoveType
+    };
+    const struct
+    {
+        long code;
+        WORD key; // after the popup is shown; 0 when the answer comes before
+        Action action;
+    } cases[] = {
+        {UGCT_DROPGRIDSELECT, VK_RETURN, kDestroy},
+        {UGCT_DROPGRIDCLOSE, VK_ESCAPE, kDestroy},
+        {UGCT_DROPGRIDSTART, 0, kRemoveType},
+    };
     Host host(640, 420);
     CUGCTDropGrid type;
-    for (const auto& [code, key] : cases)
+    for (const auto& c : cases)
     {
         GoingGrid going(&host, &type);
-        going.grid->duringCode = code;
-        going.grid->during = [&going] { going.Destroy(); };
+        going.grid->duringCode = c.code;
+        if (c.action == kDestroy)
+            going.grid->during = [&going] { going.Destroy(); };
+        else
+            going.grid->during = [&going] { going.grid->RemoveCellType(going.typeIndex); };
         Click(going.Button());
-        ASSERT_TRUE(PumpUntil([&] { return PopupShown(type); })) << code;
-        const HWND popupHost = going.grid->created.pParent->GetSafeHwnd();
-        Key(key);
-        EXPECT_EQ(nullptr, going.grid) << code << ": the answer destroyed the control";
-        EXPECT_FALSE(::IsWindowVisible(popupHost)) << code;
-        EXPECT_EQ(nullptr, type.GetPopupGrid()) << code;
-        EXPECT_FALSE(type.IsPressed()) << code;
-        EXPECT_EQ(nullptr, type.GetOwner()) << code;
+        if (c.key)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return PopupShown(type); })) << c.code;
+            const HWND popupHost = going.grid->created.pParent->GetSafeHwnd();
+            Key(c.key);
+            EXPECT_EQ(nullptr, going.grid) << c.code << ": the answer destroyed the control";
+            EXPECT_FALSE(::IsWindowVisible(popupHost)) << c.code;
+        }
+        PumpIdle();
+        EXPECT_FALSE(PopupShown(type)) << c.code;
+        EXPECT_EQ(nullptr, type.GetPopupGrid()) << c.code;
+        EXPECT_FALSE(type.IsPressed()) << c.code;
+        EXPECT_EQ(nullptr, type.GetOwner()) << c.code;
         host.SetFocus();
         PumpIdle();
     }
