@@ -164,6 +164,16 @@ void CUGCTDropGrid::Retire()
     m_pPopupGrid = nullptr;
 }
 
+void CUGCTDropGrid::GoIdle()
+{
+    if (m_wndHost.GetSafeHwnd() && m_wndHost.IsWindowVisible())
+        m_wndHost.ShowWindow(SW_HIDE);
+    Retire();
+    m_btnDown = FALSE;
+    m_btnCol = -1;
+    m_btnRow = -1;
+}
+
 BOOL CUGCTDropGrid::OnLClicked(int col, long row, int updn, RECT* rect, POINT* point)
 {
     if (!updn)
@@ -187,12 +197,7 @@ BOOL CUGCTDropGrid::OnLClicked(int col, long row, int updn, RECT* rect, POINT* p
             OnClosePopup();
             return FALSE;
         }
-        m_btnDown = FALSE;
-        m_btnCol = -1;
-        m_btnRow = -1;
-        if (m_wndHost.GetSafeHwnd())
-            m_wndHost.ShowWindow(SW_HIDE);
-        Retire();
+        GoIdle();
         if (m_ctrl)
             m_ctrl->RedrawCell(col, row);
         return FALSE;
@@ -356,10 +361,7 @@ void CUGCTDropGrid::OnClosePopup()
     const int col = m_btnCol;
     const long row = m_btnRow;
     OnCellTypeNotify(m_ID, col, row, UGCT_DROPGRIDCLOSE, 0);
-    Retire();
-    m_btnDown = FALSE;
-    m_btnCol = -1;
-    m_btnRow = -1;
+    GoIdle();
     // A control that is going (or went during the notification) gets neither focus nor drawing.
     if (!m_detaching && m_ctrl && m_ctrl->GetSafeHwnd())
     {
@@ -381,12 +383,7 @@ void CUGCTDropGrid::OnDetach()
     m_opening = false;
     OnClosePopup();
     // Also when the popup was closing already, or was refused after Enter and so never opened.
-    if (m_wndHost.GetSafeHwnd())
-        m_wndHost.ShowWindow(SW_HIDE);
-    Retire();
-    m_btnDown = FALSE;
-    m_btnCol = -1;
-    m_btnRow = -1;
+    GoIdle();
     m_detaching = false;
 }
 

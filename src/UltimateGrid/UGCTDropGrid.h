@@ -118,6 +118,8 @@ private:
         CUGCTDropGrid* m_owner;
     };
     void Retire();
+    /// No popup shown or pending and no cell pressed: the host is hidden and the popup grid retired.
+    void GoIdle();
 
     Host m_wndHost;
     std::unique_ptr<CDropDownCug> m_popupOwned;
