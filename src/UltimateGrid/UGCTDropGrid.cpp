@@ -379,10 +379,12 @@ void CUGCTDropGrid::OnClosePopup()
 void CUGCTDropGrid::OnDetach()
 {
     m_detaching = true;
-    // A popup that is being shown closes as well.
+    // A popup that is shown or being shown, or one refused after a press (the button stays pressed),
+    // closes with its 101; one refused after Enter or Ctrl+Down was never open and goes silently.
     m_opening = false;
-    OnClosePopup();
-    // Also when the popup was closing already, or was refused after Enter and so never opened.
+    if (m_btnDown || (m_wndHost.GetSafeHwnd() && m_wndHost.IsWindowVisible()))
+        OnClosePopup();
+    // Also when the popup was closing already.
     GoIdle();
     m_detaching = false;
 }

@@ -506,6 +506,36 @@ TEST(UGCTDropGrid, ControlThatGoesClosesThePopupAndIsNotCalledAgain)
     EXPECT_EQ((Codes{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), next.grid->codes);
 }
 
+// A popup refused after a press is owed its one 101 when its control's window goes; one refused after
+// Enter was never open and goes without one.
+TEST(UGCTDropGrid, RefusedPopupWhenTheControlGoes)
+{
+    using Codes = std::vector<long>;
+    Host host(640, 420);
+    CUGCTDropGrid type;
+    for (const bool press : {true, false})
+    {
+        GoingGrid going(&host, &type);
+        DropHost* grid = going.grid;
+        grid->allowOpen = FALSE;
+        if (press)
+            Click(going.Button());
+        else
+        {
+            Click(CellCentre(*grid, 0, 1));
+            grid->CUGCtrl::GotoCell(1, 1);
+            Key(VK_RETURN);
+        }
+        ASSERT_EQ((Codes{UGCT_DROPGRIDSTART}), grid->codes) << press;
+        ASSERT_NE(nullptr, type.GetPopupGrid()) << press << ": the refused popup grid waits, hidden";
+        grid->DestroyWindow();
+        const Codes heard = press ? Codes{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE} : Codes{UGCT_DROPGRIDSTART};
+        EXPECT_EQ(heard, grid->codes) << press;
+        EXPECT_EQ(nullptr, type.GetPopupGrid()) << press;
+        EXPECT_FALSE(type.IsPressed()) << press;
+    }
+}
+
 // A cell type added to two controls serves the one it was added to last: the other one going, or
 // removing the type, leaves that control's popup open; its own control going closes it.
 TEST(UGCTDropGrid, SharedTypeFollowsTheControlItServes)
