@@ -51,9 +51,11 @@ bool ReadLayout(const BYTE* data, size_t size, Layout* layout)
     if (header.biCompression != BI_RGB && !(masks && header.biBitCount >= 16))
         return false;
 
-    // The colour table (or the three colour masks) follows the info header, whatever its size. From
-    // 16 bits on, a table that biClrUsed announces only helps palette devices and is not read.
-    layout->tableAt = kFileHeaderSize + header.biSize;
+    // The colour table follows the info header, whatever its size. From 16 bits on, a table that
+    // biClrUsed announces only helps palette devices and is not read. The three colour masks follow
+    // a 40-byte header; the larger headers (V2 and on) hold them themselves, right after its fields.
+    const size_t headerEnd = kFileHeaderSize + header.biSize;
+    layout->tableAt = headerEnd;
     if (header.biBitCount < 16)
     {
         const DWORD most = 1u << header.biBitCount;
@@ -62,14 +64,19 @@ bool ReadLayout(const BYTE* data, size_t size, Layout* layout)
         layout->tableBytes = (header.biClrUsed ? header.biClrUsed : most) * sizeof(RGBQUAD);
     }
     else if (masks)
+    {
+        if (header.biSize >= kInfoHeaderSize + kMaskBytes)
+            layout->tableAt = kFileHeaderSize + kInfoHeaderSize;
         layout->tableBytes = kMaskBytes;
+    }
     const unsigned long long stride =
         (static_cast<unsigned long long>(header.biWidth) * header.biBitCount + 31) / 32 * 4;
     const unsigned long long height =
         header.biHeight < 0 ? -static_cast<long long>(header.biHeight) : header.biHeight;
     layout->pixelBytes = stride * height;
     layout->bitsAt = file.bfOffBits;
-    return file.bfOffBits >= layout->tableAt + layout->tableBytes;
+    // The pixels start after the whole header and after the table or masks.
+    return file.bfOffBits >= std::max(headerEnd, layout->tableAt + layout->tableBytes);
 }
 
 bool ReadAt(HANDLE file, unsigned long long at, BYTE* into, unsigned long long count)

@@ -94,6 +94,8 @@ void CUGCellType::OnChangedCellWidth(int, long, int*) {}
 void CUGCellType::OnChangingCellHeight(int, long, int*) {}
 void CUGCellType::OnChangedCellHeight(int, long, int*) {}
 
+void CUGCellType::OnDetach() {}
+
 void CUGCellType::UseThemes(bool use)
 {
     m_useThemes = use;

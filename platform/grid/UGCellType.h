@@ -44,14 +44,22 @@ public:
     virtual void OnChangedCellHeight(int col, long row, int* height);
     /// The size that shows the whole content: text, bitmap and borders.
     virtual void GetBestSize(CDC* dc, CSize* size, CUGCell* cell);
+    /// The control is letting this type go: its window is being destroyed, the type is removed from
+    /// it, or the control itself is being destroyed. A type that shows windows of its own for the
+    /// control's cells closes them here and keeps no pointer into the control; the control is still
+    /// whole during the call. It may come more than once.
+    virtual void OnDetach();
 
     /// Whether this type draws with visual styles; until set here it follows each cell's setting.
     void UseThemes(bool use);
     bool UseThemes() const { return m_useThemes; }
     bool IsThemeUseSet() const { return m_themeUseSet; }
 
-    /// Set by AddCellType.
+    /// Set by AddCellType, which makes the type serve the control it was added to last; cleared when
+    /// that control removes the type or is destroyed.
     void SetOwner(CUGCtrl* ctrl, int id);
+    /// The control that this type serves; null when none.
+    CUGCtrl* GetOwner() const { return m_ctrl; }
     int GetID() const { return m_ID; }
 
     // Drawing helpers for derived types.

@@ -35,6 +35,7 @@ BEGIN_MESSAGE_MAP(CUGCtrl, CWnd)
     ON_WM_SETFOCUS()
     ON_WM_ERASEBKGND()
     ON_WM_GETDLGCODE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CUGCtrl::CUGCtrl() : m_GI(&m_info), m_normalType(std::make_unique<CUGCellType>())
@@ -51,6 +52,30 @@ CUGCtrl::~CUGCtrl()
     // The child windows go before the objects that they call back into.
     if (GetSafeHwnd())
         DestroyWindow();
+    // Cell types are the client's and may outlive the control: none keeps a pointer to it.
+    ReleaseCellTypes(true);
+}
+
+void CUGCtrl::OnDestroy()
+{
+    // Whatever a cell type shows for this control's cells goes with the control's window.
+    ReleaseCellTypes(false);
+    CWnd::OnDestroy();
+}
+
+void CUGCtrl::ReleaseCellTypes(bool forget)
+{
+    // By index: a type's handler may add or remove types meanwhile.
+    for (int i = 0; i < m_cellTypeList.GetCount(); ++i)
+    {
+        auto* type = static_cast<CUGCellType*>(m_cellTypeList.GetPointer(i));
+        // A type added again since, here or to another control, serves that place instead.
+        if (!type || type->GetOwner() != this || type->GetID() != i)
+            continue;
+        type->OnDetach();
+        if (forget)
+            type->SetOwner(nullptr, -1);
+    }
 }
 
 LPCTSTR CUGCtrl::WindowClass()

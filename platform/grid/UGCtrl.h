@@ -219,6 +219,7 @@ public:
     int ClearAllBitmaps();
     /// The cell type stays the caller's; the index for SetCellType.
     int AddCellType(CUGCellType* type);
+    /// A type that serves this control is told (OnDetach) and no longer points to it.
     int RemoveCellType(int index);
     /// The plain text type for 0 and unknown indexes.
     CUGCellType* GetCellType(int index) const;
@@ -373,9 +374,13 @@ protected:
     afx_msg void OnSetFocus(CWnd* oldWnd);
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg UINT OnGetDlgCode();
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
+    /// Tells every cell type that serves this control that it is letting it go; `forget` also clears
+    /// the types' pointers to the control.
+    void ReleaseCellTypes(bool forget);
     BOOL CreateChildren();
     /// Places the child windows again after a change (always, or only when it succeeded); `result`.
     int AdjustedAfter(int result, BOOL always);

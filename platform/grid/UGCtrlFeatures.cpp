@@ -198,7 +198,15 @@ int CUGCtrl::RemoveCellType(int index)
 {
     if (index == 0)
         return UG_ERROR;
-    return m_cellTypeList.DeletePointer(index);
+    auto* type = static_cast<CUGCellType*>(m_cellTypeList.GetPointer(index));
+    const int result = m_cellTypeList.DeletePointer(index);
+    // A type added again since, here or to another control, serves that place instead.
+    if (result == UG_SUCCESS && type && type->GetOwner() == this && type->GetID() == index)
+    {
+        type->OnDetach();
+        type->SetOwner(nullptr, -1);
+    }
+    return result;
 }
 
 CUGCellType* CUGCtrl::GetCellType(int index) const

@@ -80,18 +80,22 @@ void CDropDownCug::OnKeyDown(UINT* vcKey, BOOL)
     if (*vcKey == VK_ESCAPE)
         m_pCellType->OnClosePopup();
     else if (*vcKey == VK_RETURN)
-    {
-        m_pCellType->OnSelectedGridItem(nullptr);
-        m_pCellType->OnClosePopup();
-    }
+        ChooseAndClose();
 }
 
 void CDropDownCug::OnDClicked(int, long, RECT*, POINT*, BOOL)
 {
-    if (!m_pCellType)
-        return;
+    if (m_pCellType)
+        ChooseAndClose();
+}
+
+void CDropDownCug::ChooseAndClose()
+{
     m_pCellType->OnSelectedGridItem(nullptr);
-    m_pCellType->OnClosePopup();
+    // The choice may have closed this popup already (the application's answer may even have destroyed
+    // the owning control), and a closed popup no longer knows its cell type.
+    if (m_pCellType)
+        m_pCellType->OnClosePopup();
 }
 
 void CDropDownCug::OnKillFocus(int)
@@ -151,12 +155,23 @@ void CUGCTDropGrid::Retire()
     if (m_popupOwned)
     {
         m_popupOwned->m_pCellType = nullptr;
+        m_popupOwned->m_pOwner = nullptr;
         m_popupOwned->ShowWindow(SW_HIDE);
         m_retired.push_back(std::move(m_popupOwned));
         if (m_wndHost.GetSafeHwnd())
             m_wndHost.PostMessage(kRetireMessage);
     }
     m_pPopupGrid = nullptr;
+}
+
+void CUGCTDropGrid::GoIdle()
+{
+    if (m_wndHost.GetSafeHwnd() && m_wndHost.IsWindowVisible())
+        m_wndHost.ShowWindow(SW_HIDE);
+    Retire();
+    m_btnDown = FALSE;
+    m_btnCol = -1;
+    m_btnRow = -1;
 }
 
 BOOL CUGCTDropGrid::OnLClicked(int col, long row, int updn, RECT* rect, POINT* point)
@@ -182,12 +197,7 @@ BOOL CUGCTDropGrid::OnLClicked(int col, long row, int updn, RECT* rect, POINT* p
             OnClosePopup();
             return FALSE;
         }
-        m_btnDown = FALSE;
-        m_btnCol = -1;
-        m_btnRow = -1;
-        if (m_wndHost.GetSafeHwnd())
-            m_wndHost.ShowWindow(SW_HIDE);
-        Retire();
+        GoIdle();
         if (m_ctrl)
             m_ctrl->RedrawCell(col, row);
         return FALSE;
@@ -282,6 +292,9 @@ int CUGCTDropGrid::ShowPopupGridWnd()
     if (!OnCellTypeNotify(m_ID, m_btnCol, m_btnRow, UGCT_DROPGRIDSTART,
                           reinterpret_cast<LONG_PTR>(m_pCreateRecord.get())))
         return 1;
+    // The answer may have let the control go, and this popup with it.
+    if (!m_ctrl || !m_pPopupGrid)
+        return 1;
     CDropDownCug* popup = m_pPopupGrid;
     popup->m_pOwner = m_ctrl;
     popup->m_pCellType = this;
@@ -296,6 +309,12 @@ int CUGCTDropGrid::ShowPopupGridWnd()
     popup->MoveWindow(0, 0, screen.Width(), screen.Height());
     popup->SetFocus();
     m_opening = false;
+    // Showing may have let the control go, and this popup with it.
+    if (!m_ctrl || m_pPopupGrid != popup)
+    {
+        m_wndHost.ShowWindow(SW_HIDE);
+        return 1;
+    }
     m_btnDown = TRUE;
     m_ctrl->RedrawCell(m_btnCol, m_btnRow);
     return 0;
@@ -305,8 +324,11 @@ int CUGCTDropGrid::OnSelectedGridItem(SelectedGridItem* item)
 {
     if (!m_ctrl || !m_pPopupGrid)
         return 1;
+    // The cell of this popup, even when the answer closes the popup.
+    const int col = m_btnCol;
+    const long row = m_btnRow;
     CUGCell cell;
-    m_ctrl->GetCellIndirect(m_btnCol, m_btnRow, &cell);
+    m_ctrl->GetCellIndirect(col, row, &cell);
     if (cell.GetReadOnly() == 1)
         return 1;
     SelectedGridItem built;
@@ -319,10 +341,13 @@ int CUGCTDropGrid::OnSelectedGridItem(SelectedGridItem* item)
         built.pGrid = m_pPopupGrid;
         item = &built;
     }
-    if (!OnCellTypeNotify(m_ID, m_btnCol, m_btnRow, UGCT_DROPGRIDSELECT, reinterpret_cast<LONG_PTR>(item)))
+    if (!OnCellTypeNotify(m_ID, col, row, UGCT_DROPGRIDSELECT, reinterpret_cast<LONG_PTR>(item)))
+        return 1;
+    // A control that went during the answer is not written to.
+    if (!m_ctrl)
         return 1;
     if (item->pCell)
-        m_ctrl->SetCell(m_btnCol, m_btnRow, item->pCell);
+        m_ctrl->SetCell(col, row, item->pCell);
     return 0;
 }
 
@@ -336,11 +361,9 @@ void CUGCTDropGrid::OnClosePopup()
     const int col = m_btnCol;
     const long row = m_btnRow;
     OnCellTypeNotify(m_ID, col, row, UGCT_DROPGRIDCLOSE, 0);
-    Retire();
-    m_btnDown = FALSE;
-    m_btnCol = -1;
-    m_btnRow = -1;
-    if (m_ctrl && m_ctrl->GetSafeHwnd())
+    GoIdle();
+    // A control that is going (or went during the notification) gets neither focus nor drawing.
+    if (!m_detaching && m_ctrl && m_ctrl->GetSafeHwnd())
     {
         // The owning control's window becomes active again, wherever the hidden popup left activation.
         HWND top = ::GetAncestor(m_ctrl->GetSafeHwnd(), GA_ROOT);
@@ -351,6 +374,19 @@ void CUGCTDropGrid::OnClosePopup()
         m_ctrl->SetFocus();
     }
     m_closing = false;
+}
+
+void CUGCTDropGrid::OnDetach()
+{
+    m_detaching = true;
+    // A popup that is shown or being shown, or one refused after a press (the button stays pressed),
+    // closes with its 101; one refused after Enter or Ctrl+Down was never open and goes silently.
+    m_opening = false;
+    if (m_btnDown || (m_wndHost.GetSafeHwnd() && m_wndHost.IsWindowVisible()))
+        OnClosePopup();
+    // Also when the popup was closing already.
+    GoIdle();
+    m_detaching = false;
 }
 
 void CUGCTDropGrid::OnDraw(CDC* dc, RECT* rect, int col, long row, CUGCell* cell, int selected, int current)

@@ -31,6 +31,10 @@ public:
     /// The control that holds the drop-down cell, and the cell type; set when the popup is shown.
     CUGCtrl* m_pOwner = nullptr;
     CUGCTDropGrid* m_pCellType = nullptr;
+
+private:
+    /// Enter and the double click: the current item is chosen, then the popup closes.
+    void ChooseAndClose();
 };
 
 /// Sent with notification 100. `rect` is the popup's place in the owning control's client coordinates;
@@ -69,6 +73,9 @@ public:
     BOOL OnCharDown(int col, long row, UINT* vcKey) override;
     void OnKillFocus(int col, long row, CUGCell* cell) override;
     void OnDraw(CDC* dc, RECT* rect, int col, long row, CUGCell* cell, int selected, int current) override;
+    /// The control is going, or lets this type go: an open (or refused) popup closes, with 101, and
+    /// without handing the focus back; no popup grid keeps a pointer to the control.
+    void OnDetach() override;
 
     /// Writes the chosen item (null: the popup grid's current cell) into the drop-down cell when the
     /// application agrees; 0 when it was written, 1 otherwise (always 1 for a read-only cell).
@@ -111,10 +118,13 @@ private:
         CUGCTDropGrid* m_owner;
     };
     void Retire();
+    /// No popup shown or pending and no cell pressed: the host is hidden and the popup grid retired.
+    void GoIdle();
 
     Host m_wndHost;
     std::unique_ptr<CDropDownCug> m_popupOwned;
     std::vector<std::unique_ptr<CDropDownCug>> m_retired;
     bool m_closing = false;
     bool m_opening = false;
+    bool m_detaching = false;
 };

@@ -43,6 +43,40 @@ inline std::vector<BYTE> MakeFile(int width, int height, int bits, int colours, 
     return file;
 }
 
+// The colour masks of 16-bit RGB565, red, green and blue.
+constexpr DWORD kMasks565[3] = {0xF800, 0x07E0, 0x001F};
+
+// A bottom-up 16-bit BI_BITFIELDS file with an info header of `headerSize` bytes and the RGB565
+// masks: after a 40-byte header they follow it, the V2 (52), V3 (56), V4 (108) and V5 (124) headers
+// hold them at their offset 40. Row r, column c holds pixels[(r * width + c) % pixels.size()].
+inline std::vector<BYTE> MakeBitFieldFile(int width, int height, DWORD headerSize,
+                                          const std::vector<WORD>& pixels)
+{
+    const size_t stride = (width * 16 + 31) / 32 * 4;
+    const size_t masksAt = 14 + 40;
+    const size_t offBits = 14 + (headerSize == 40 ? 40 + sizeof kMasks565 : headerSize);
+    std::vector<BYTE> file(offBits + stride * height, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    Put<DWORD>(file, 2, static_cast<DWORD>(file.size()));
+    Put<DWORD>(file, 10, static_cast<DWORD>(offBits));
+    Put<DWORD>(file, 14, headerSize);
+    Put<LONG>(file, 18, width);
+    Put<LONG>(file, 22, height);
+    Put<WORD>(file, 26, 1);
+    Put<WORD>(file, 28, 16);
+    Put<DWORD>(file, 30, BI_BITFIELDS);
+    Put<DWORD>(file, 34, static_cast<DWORD>(stride * height));
+    for (int i = 0; i < 3; ++i)
+        Put<DWORD>(file, masksAt + i * 4, kMasks565[i]);
+    if (headerSize >= 108)
+        Put<DWORD>(file, 14 + 56, 0x73524742); // bV4CSType: LCS_sRGB, 'sRGB'
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c)
+            Put<WORD>(file, offBits + r * stride + c * 2, pixels[(r * width + c) % pixels.size()]);
+    return file;
+}
+
 // The bytes that the system reads as the BITMAPINFO block for this header: the header, the colour
 // masks of a bit-field bitmap, then biClrUsed entries, or with none stated the full table of a depth
 // up to 8 bits.

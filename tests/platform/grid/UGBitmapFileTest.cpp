@@ -37,12 +37,17 @@ TEST(UGBitmapFile, ReadsEachDepthWithItsColourTable)
         int bits, colours;
         size_t tableBytes;
         DWORD clrUsed;
+        // The header states the full table's count itself, where MakeFile would state 0.
+        bool statesFull = false;
     };
-    const Case cases[] = {{1, 2, 8, 2},  {4, 16, 64, 16}, {8, 256, 1024, 256}, {8, 3, 12, 3}, {24, 0, 0, 0},
-                          {32, 0, 0, 0}, {24, 256, 0, 0}, {16, 16, 0, 0},      {32, 3, 0, 0}};
+    const Case cases[] = {{1, 2, 8, 2},  {4, 16, 64, 16},       {8, 256, 1024, 256},      {8, 3, 12, 3},
+                          {24, 0, 0, 0}, {32, 0, 0, 0},         {24, 256, 0, 0},          {16, 16, 0, 0},
+                          {32, 3, 0, 0}, {4, 16, 64, 16, true}, {8, 256, 1024, 256, true}};
     for (const Case& c : cases)
     {
-        const std::vector<BYTE> file = MakeFile(5, 3, c.bits, c.colours);
+        std::vector<BYTE> file = MakeFile(5, 3, c.bits, c.colours);
+        if (c.statesFull)
+            Put<DWORD>(file, 46, c.colours);
         UGBitmapFile bmp;
         ASSERT_TRUE(bmp.Parse(file.data(), file.size())) << c.bits << " bits";
         EXPECT_EQ(40 + std::max<size_t>(c.tableBytes, 4), bmp.info.size()) << c.bits << " bits";
@@ -59,6 +64,83 @@ TEST(UGBitmapFile, ReadsEachDepthWithItsColourTable)
         std::vector<BYTE> pixels(file.end() - bmp.bits.size(), file.end());
         EXPECT_EQ(pixels, bmp.bits) << "the pixels start where the file header says";
         EXPECT_TRUE(SystemAccepts(bmp)) << c.bits << " bits";
+    }
+}
+
+namespace
+{
+// The colour of a pixel of the bitmap that the system makes from the blocks.
+COLORREF PixelOf(const UGBitmapFile& bmp, int x, int y)
+{
+    HDC screen = GetDC(nullptr);
+    HBITMAP made =
+        CreateDIBitmap(screen, &bmp.Header(), CBM_INIT, bmp.bits.data(), bmp.Info(), DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, made);
+    const COLORREF colour = made ? GetPixel(dc, x, y) : CLR_INVALID;
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    if (made)
+        DeleteObject(made);
+    return colour;
+}
+} // namespace
+
+// A bit-field file's masks follow a 40-byte header and lie inside every larger one. The block handed
+// to the system is a 40-byte header stating no colours, then the three masks, however the file
+// stored them; the pixels are read with those masks.
+TEST(UGBitmapFile, ReadsBitFieldMasksWhereTheHeaderHoldsThem)
+{
+    // Full red, green and blue of RGB565, then a red of 16 in 31 that would be black as RGB555.
+    const std::vector<WORD> pixels = {0xF800, 0x07E0, 0x001F, 0x8000};
+    const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0x84, 0, 0)};
+    for (DWORD headerSize : {40u, 52u, 56u, 108u, 124u})
+    {
+        std::vector<BYTE> file = MakeBitFieldFile(4, 1, headerSize, pixels);
+        Put<DWORD>(file, 46, 16); // a palette hint that bit fields do not use
+        UGBitmapFile bmp;
+        ASSERT_TRUE(bmp.Parse(file.data(), file.size())) << headerSize;
+        EXPECT_EQ(40u, bmp.Header().biSize) << headerSize;
+        EXPECT_EQ(DWORD{BI_BITFIELDS}, bmp.Header().biCompression) << headerSize;
+        EXPECT_EQ(0u, bmp.Header().biClrUsed) << headerSize << ": only the three masks follow the header";
+        ASSERT_EQ(40 + sizeof kMasks565, bmp.info.size()) << headerSize;
+        EXPECT_EQ(0, std::memcmp(bmp.info.data() + 40, kMasks565, sizeof kMasks565)) << headerSize;
+        EXPECT_EQ(8u, bmp.bits.size()) << headerSize;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(colours[x], PixelOf(bmp, x, 0)) << headerSize << " bytes, pixel " << x;
+    }
+}
+
+// A bit-field file that ends, or whose pixels start, before the end of its masks or of its header is
+// refused.
+TEST(UGBitmapFile, RefusesBitFieldFilesShortOfTheirMasks)
+{
+    struct Case
+    {
+        const char* what;
+        DWORD headerSize;
+        size_t cut;    // the file's length, 0 for the whole file
+        DWORD offBits; // the stated start of the pixels, 0 for the right one
+    };
+    const Case cases[] = {
+        {"ends inside the masks after a 40-byte header", 40, 14 + 40 + 6, 0},
+        {"ends right before the masks after a 40-byte header", 40, 14 + 40, 0},
+        {"pixels start inside the masks after a 40-byte header", 40, 0, 14 + 40 + 8},
+        {"ends inside the masks of a V5 header", 124, 14 + 40 + 6, 0},
+        {"ends inside a V4 header after its masks", 108, 14 + 100, 0},
+        {"pixels start inside a V5 header", 124, 0, 14 + 100},
+        {"pixels start inside the masks of a V3 header", 56, 0, 14 + 44},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<BYTE> file = MakeBitFieldFile(4, 1, c.headerSize, {0xF800});
+        if (c.offBits)
+            Put<DWORD>(file, 10, c.offBits);
+        const size_t size = c.cut ? c.cut : file.size();
+        UGBitmapFile bmp;
+        EXPECT_FALSE(bmp.Parse(file.data(), size)) << c.what;
+        EXPECT_TRUE(bmp.info.empty() && bmp.bits.empty()) << c.what;
     }
 }
 

@@ -374,6 +374,34 @@ TEST_F(GridFixture, AddBitmapReadsOnlyWhatTheHeadersState)
     grid.ClearAllBitmaps();
 }
 
+// Bit-field files load whatever the size of their info header, with the masks read from where that
+// header keeps them: RGB565 pixels come out in their own colours.
+TEST_F(GridFixture, AddBitmapReadsBitFieldFilesOfEveryHeaderSize)
+{
+    const std::vector<WORD> pixels = {0xF800, 0x07E0, 0x001F};
+    const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+    ScratchFolder folder;
+    for (DWORD headerSize : {40u, 52u, 56u, 108u, 124u})
+    {
+        const std::vector<BYTE> bytes = bitmapfile::MakeBitFieldFile(3, 2, headerSize, pixels);
+        const std::wstring path = folder.Path(L"rgb565.bmp");
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file);
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+        const int index = grid.AddBitmap(path.c_str());
+        ASSERT_LE(0, index) << headerSize << "-byte header";
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, grid.GetBitmap(index)->GetSafeHandle());
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(colours[x], GetPixel(dc, x, 1)) << headerSize << "-byte header, pixel " << x;
+        SelectObject(dc, old);
+        DeleteDC(dc);
+    }
+    grid.ClearAllBitmaps();
+}
+
 TEST_F(GridFixture, SortAndFindThroughTheControl)
 {
     const wchar_t* names[] = {L"丙", L"甲", L"乙"};

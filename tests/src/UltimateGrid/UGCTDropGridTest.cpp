@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace gridui;
@@ -22,12 +25,24 @@ public:
     int OnCellTypeNotify(long, int col, long row, long msg, LONG_PTR param) override
     {
         codes.push_back(msg);
+        if (during && msg == duringCode)
+        {
+            // The action may destroy this control: nothing of it is touched afterwards.
+            const std::function<void()> act = during;
+            act();
+            return TRUE;
+        }
         if (msg == UGCT_DROPGRIDSTART)
         {
             auto* record = reinterpret_cast<CreateDropDownGrid*>(param);
             created = *record;
-            if (leaveEmpty)
+            if (shape)
+            {
+                // Only the columns and rows asked for, with no text.
+                record->pGrid->SetNumberCols(shape->cx);
+                record->pGrid->SetNumberRows(shape->cy);
                 return allowOpen;
+            }
             record->pGrid->SetNumberCols(2);
             record->pGrid->SetNumberRows(5);
             for (long r = 0; r < 5; ++r)
@@ -51,13 +66,76 @@ public:
     }
     std::vector<long> codes;
     BOOL allowOpen = TRUE;
-    bool leaveEmpty = false;
+    // The popup's columns (cx) and rows (cy) when it is to be left without items; null fills it.
+    const SIZE* shape = nullptr;
     const RECT* moveTo = nullptr;
     CreateDropDownGrid created{};
     int chosenCol = -1, cellCol = -1;
     long chosenRow = -1, cellRow = -1;
     CString chosenText;
     CDropDownCug* chosenGrid = nullptr;
+    void OnSetFocus(int section) override
+    {
+        ++focusGained;
+        CUGExcel::OnSetFocus(section);
+    }
+    int focusGained = 0;
+    // Run in place of the answer to this code.
+    long duringCode = 0;
+    std::function<void()> during;
+};
+
+// The screen point on the drop button of a cell at a position.
+CPoint ButtonPoint(CUGCtrl& grid, int position, long row)
+{
+    RECT r;
+    grid.CUGCtrl::GetCellRect(position, row, &r);
+    CPoint p(r.right - 4, (r.top + r.bottom) / 2);
+    grid.m_CUGGrid->ClientToScreen(&p);
+    return p;
+}
+
+bool PopupShown(const CUGCTDropGrid& type)
+{
+    CDropDownCug* popup = type.GetPopupGrid();
+    return popup && popup->GetParent() && popup->GetParent()->IsWindowVisible();
+}
+
+// A grid with a drop-down cell at position 1, row 1, in memory that is kept once the grid is destroyed
+// and filled with a pattern that faults on use: a call through the destroyed grid crashes the test
+// instead of passing unnoticed.
+class GoingGrid
+{
+    void* m_memory;
+
+public:
+    GoingGrid(CWnd* parent, CUGCTDropGrid* type, int left = 0)
+        : m_memory(::operator new(sizeof(DropHost))), grid(::new (m_memory) DropHost)
+    {
+        grid->CreateGrid(WS_CHILD | WS_VISIBLE, CRect(left, 0, left + 300, 300), parent, 6);
+        grid->SetNumberCols(3);
+        grid->SetNumberRows(5);
+        typeIndex = grid->AddCellType(type);
+        grid->QuickSetCellType(1, 1, typeIndex);
+        PumpIdle();
+    }
+    ~GoingGrid()
+    {
+        Destroy();
+        ::operator delete(m_memory);
+    }
+    void Destroy()
+    {
+        if (DropHost* going = std::exchange(grid, nullptr))
+        {
+            going->~DropHost();
+            std::memset(m_memory, 0xCC, sizeof(DropHost));
+        }
+    }
+    CPoint Button() { return ButtonPoint(*grid, 1, 1); }
+
+    DropHost* grid;
+    int typeIndex = -1;
 };
 
 struct DropFixture : testing::Test
@@ -73,20 +151,8 @@ struct DropFixture : testing::Test
         grid.QuickSetText(3, 2, _T("选择"));
         PumpIdle();
     }
-    // The screen point on the drop button of a cell at a position.
-    CPoint ButtonPoint(int position, long row)
-    {
-        RECT r;
-        grid.CUGCtrl::GetCellRect(position, row, &r);
-        CPoint p(r.right - 4, (r.top + r.bottom) / 2);
-        grid.m_CUGGrid->ClientToScreen(&p);
-        return p;
-    }
-    bool PopupShown()
-    {
-        CDropDownCug* popup = dropType.GetPopupGrid();
-        return popup && popup->GetParent() && popup->GetParent()->IsWindowVisible();
-    }
+    CPoint ButtonPoint(int position, long row) { return ::ButtonPoint(grid, position, row); }
+    bool PopupShown() { return ::PopupShown(dropType); }
     Host host;
     CUGCTDropGrid dropType;
     DropHost grid;
@@ -125,6 +191,24 @@ TEST_F(DropFixture, ChoosingByKeysWritesTheCellThenCloses)
     EXPECT_EQ(nullptr, dropType.GetPopupGrid());
 }
 
+// An application that closes the popup itself while it answers the choice still has the item written
+// into the drop-down cell, and into no other cell.
+TEST_F(DropFixture, ChoiceClosedInItsAnswerIsWrittenIntoItsCell)
+{
+    grid.QuickSetText(-1, -1, _T("角"));
+    grid.duringCode = UGCT_DROPGRIDSELECT;
+    grid.during = [this] { dropType.OnClosePopup(); };
+    Click(ButtonPoint(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
+    Key(VK_RIGHT);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART, UGCT_DROPGRIDSELECT, UGCT_DROPGRIDCLOSE}), grid.codes);
+    EXPECT_STREQ(_T("10"), grid.QuickGetText(3, 2));
+    EXPECT_STREQ(_T("角"), grid.QuickGetText(-1, -1));
+    EXPECT_FALSE(PopupShown());
+}
+
 TEST_F(DropFixture, EscapeOnlyCloses)
 {
     Click(ButtonPoint(2, 2));
@@ -140,35 +224,41 @@ TEST_F(DropFixture, EscapeOnlyCloses)
     EXPECT_EQ((std::vector<long>{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid.codes);
 }
 
-// A popup that the application leaves empty still takes its keys: Escape closes it, Enter chooses
-// (nothing) and closes it, each with a single 101.
+// A popup that the application leaves empty, or half empty (columns but no rows, rows but no
+// columns), still takes its keys: Escape closes it, Enter chooses (nothing) and closes it, each with a
+// single 101.
 TEST_F(DropFixture, EmptyPopupClosesByItsKeys)
 {
     using Codes = std::vector<long>;
-    grid.leaveEmpty = true;
-    const std::pair<WORD, Codes> cases[] = {
+    const std::pair<WORD, Codes> keys[] = {
         {VK_ESCAPE, {UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}},
         {VK_RETURN, {UGCT_DROPGRIDSTART, UGCT_DROPGRIDSELECT, UGCT_DROPGRIDCLOSE}},
     };
-    for (const auto& [key, codes] : cases)
-    {
-        grid.codes.clear();
-        Click(ButtonPoint(2, 2));
-        ASSERT_TRUE(PumpUntil([&] { return PopupShown(); })) << key;
-        CDropDownCug* popup = dropType.GetPopupGrid();
-        ASSERT_EQ(0, popup->GetNumberRows());
-        ASSERT_EQ(::GetFocus(), popup->m_CUGGrid->GetSafeHwnd()) << key;
-        Key(key);
-        EXPECT_EQ(codes, grid.codes) << key;
-        EXPECT_FALSE(PopupShown()) << key;
-        EXPECT_FALSE(dropType.IsPressed()) << key;
-        if (key == VK_RETURN)
+    for (const SIZE shape : {SIZE{0, 0}, SIZE{3, 0}, SIZE{0, 4}})
+        for (const auto& [key, codes] : keys)
         {
-            EXPECT_EQ(popup, grid.chosenGrid) << "the choice names the empty popup grid";
+            const std::string what = std::to_string(shape.cx) + " columns, " + std::to_string(shape.cy) +
+                                     " rows, key " + std::to_string(key);
+            grid.shape = &shape;
+            grid.codes.clear();
+            grid.chosenGrid = nullptr;
+            Click(ButtonPoint(2, 2));
+            ASSERT_TRUE(PumpUntil([&] { return PopupShown(); })) << what;
+            CDropDownCug* popup = dropType.GetPopupGrid();
+            ASSERT_EQ(shape.cx, popup->GetNumberCols()) << what;
+            ASSERT_EQ(shape.cy, popup->GetNumberRows()) << what;
+            ASSERT_EQ(::GetFocus(), popup->m_CUGGrid->GetSafeHwnd()) << what;
+            Key(key);
+            EXPECT_EQ(codes, grid.codes) << what;
+            EXPECT_FALSE(PopupShown()) << what;
+            EXPECT_FALSE(dropType.IsPressed()) << what;
+            if (key == VK_RETURN)
+            {
+                EXPECT_EQ(popup, grid.chosenGrid) << what << ": the choice names the popup grid";
+            }
         }
-    }
     // A filled popup after the empty ones still moves and chooses by its keys.
-    grid.leaveEmpty = false;
+    grid.shape = nullptr;
     grid.codes.clear();
     Click(ButtonPoint(2, 2));
     ASSERT_TRUE(PumpUntil([&] { return PopupShown(); }));
@@ -345,4 +435,179 @@ TEST(UGCTDropGrid, BestSizeLeavesOutAHiddenButton)
     type.GetBestSize(&dc, &hidden, &cell);
     EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), shown.cx - hidden.cx);
     EXPECT_EQ(CString(L"Drop down grid"), CString(type.GetName()));
+}
+
+// A control that goes while its popup is open (deleted, its window destroyed, or the cell type removed
+// from it) closes the popup; afterwards the cell type keeps no pointer to it, nothing reaches it, and
+// the type serves the next control as before.
+TEST(UGCTDropGrid, ControlThatGoesClosesThePopupAndIsNotCalledAgain)
+{
+    using Codes = std::vector<long>;
+    enum Way
+    {
+        kDeleted,
+        kWindowDestroyed,
+        kTypeRemoved
+    };
+    const struct
+    {
+        const char* what;
+        Way way;
+    } ways[] = {
+        {"the control is deleted", kDeleted},
+        {"the control's window is destroyed", kWindowDestroyed},
+        {"the cell type is removed", kTypeRemoved},
+    };
+    Host host(640, 420);
+    CUGCTDropGrid type;
+    for (const auto& w : ways)
+    {
+        GoingGrid going(&host, &type);
+        DropHost* grid = going.grid;
+        Click(going.Button());
+        ASSERT_TRUE(PumpUntil([&] { return PopupShown(type); })) << w.what;
+        const HWND popupHost = grid->created.pParent->GetSafeHwnd();
+        CDropDownCug* popup = type.GetPopupGrid();
+        const HWND popupGrid = popup->GetSafeHwnd();
+        grid->focusGained = 0;
+        if (w.way == kDeleted)
+            going.Destroy();
+        else if (w.way == kWindowDestroyed)
+            grid->DestroyWindow();
+        else
+            EXPECT_EQ(UG_SUCCESS, grid->RemoveCellType(going.typeIndex));
+        EXPECT_FALSE(::IsWindowVisible(popupHost)) << w.what << ": the popup closes";
+        EXPECT_EQ(nullptr, type.GetPopupGrid()) << w.what;
+        EXPECT_FALSE(type.IsPressed()) << w.what;
+        // Closed, the popup grid lives on until its handlers have returned, pointing nowhere.
+        EXPECT_EQ(nullptr, popup->m_pOwner) << w.what;
+        EXPECT_EQ(nullptr, popup->m_pCellType) << w.what;
+        if (w.way != kDeleted)
+        {
+            EXPECT_EQ((Codes{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), grid->codes) << w.what;
+            EXPECT_EQ(0, grid->focusGained) << w.what << ": the focus is not handed to a control that goes";
+        }
+        EXPECT_EQ(w.way == kWindowDestroyed ? grid : nullptr, type.GetOwner())
+            << w.what << ": a control kept without its window is still served";
+        EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(popupGrid); })) << w.what << ": the popup grid goes";
+
+        // Gone for good; the focus moves and the cell type closes and loses the focus again.
+        going.Destroy();
+        EXPECT_EQ(nullptr, type.GetOwner()) << w.what;
+        host.SetFocus();
+        type.OnClosePopup();
+        type.OnKillFocus(1, 1, nullptr);
+        PumpIdle();
+    }
+    GoingGrid next(&host, &type);
+    Click(next.Button());
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(type); })) << "the cell type opens for the next control";
+    Key(VK_ESCAPE);
+    EXPECT_EQ((Codes{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE}), next.grid->codes);
+}
+
+// A popup refused after a press is owed its one 101 when its control's window goes; one refused after
+// Enter was never open and goes without one.
+TEST(UGCTDropGrid, RefusedPopupWhenTheControlGoes)
+{
+    using Codes = std::vector<long>;
+    Host host(640, 420);
+    CUGCTDropGrid type;
+    for (const bool press : {true, false})
+    {
+        GoingGrid going(&host, &type);
+        DropHost* grid = going.grid;
+        grid->allowOpen = FALSE;
+        if (press)
+            Click(going.Button());
+        else
+        {
+            Click(CellCentre(*grid, 0, 1));
+            grid->CUGCtrl::GotoCell(1, 1);
+            Key(VK_RETURN);
+        }
+        ASSERT_EQ((Codes{UGCT_DROPGRIDSTART}), grid->codes) << press;
+        ASSERT_NE(nullptr, type.GetPopupGrid()) << press << ": the refused popup grid waits, hidden";
+        grid->DestroyWindow();
+        const Codes heard = press ? Codes{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE} : Codes{UGCT_DROPGRIDSTART};
+        EXPECT_EQ(heard, grid->codes) << press;
+        EXPECT_EQ(nullptr, type.GetPopupGrid()) << press;
+        EXPECT_FALSE(type.IsPressed()) << press;
+    }
+}
+
+// A cell type added to two controls serves the one it was added to last: the other one going, or
+// removing the type, leaves that control's popup open; its own control going closes it.
+TEST(UGCTDropGrid, SharedTypeFollowsTheControlItServes)
+{
+    Host host(640, 420);
+    CUGCTDropGrid type;
+    GoingGrid first(&host, &type), second(&host, &type, 320);
+    ASSERT_EQ(second.grid, type.GetOwner());
+    Click(second.Button());
+    ASSERT_TRUE(PumpUntil([&] { return PopupShown(type); }));
+    const HWND popupHost = second.grid->created.pParent->GetSafeHwnd();
+
+    EXPECT_EQ(UG_SUCCESS, first.grid->RemoveCellType(first.typeIndex));
+    first.Destroy();
+    // Added to the same control again, the type serves its new index; the old one can go.
+    const int again = second.grid->AddCellType(&type);
+    EXPECT_EQ(UG_SUCCESS, second.grid->RemoveCellType(second.typeIndex));
+    EXPECT_TRUE(::IsWindowVisible(popupHost)) << "the popup stays open";
+    EXPECT_EQ(second.grid, type.GetOwner());
+    EXPECT_EQ(again, type.GetID());
+
+    second.Destroy();
+    EXPECT_FALSE(::IsWindowVisible(popupHost));
+    EXPECT_EQ(nullptr, type.GetPopupGrid());
+    EXPECT_EQ(nullptr, type.GetOwner());
+}
+
+// The application may let the control go while it answers: destroy it on a choice or a close (closing
+// its dialog, say), or remove the cell type as the popup is being created. Nothing is written into the
+// control, no popup is left open, and nothing reaches the control afterwards.
+TEST(UGCTDropGrid, ControlLetGoWhileItAnswers)
+{
+    enum Action
+    {
+        kDestroy,
+        kRemoveType
+    };
+    const struct
+    {
+        long code;
+        WORD key; // after the popup is shown; 0 when the answer comes before
+        Action action;
+    } cases[] = {
+        {UGCT_DROPGRIDSELECT, VK_RETURN, kDestroy},
+        {UGCT_DROPGRIDCLOSE, VK_ESCAPE, kDestroy},
+        {UGCT_DROPGRIDSTART, 0, kRemoveType},
+    };
+    Host host(640, 420);
+    CUGCTDropGrid type;
+    for (const auto& c : cases)
+    {
+        GoingGrid going(&host, &type);
+        going.grid->duringCode = c.code;
+        if (c.action == kDestroy)
+            going.grid->during = [&going] { going.Destroy(); };
+        else
+            going.grid->during = [&going] { going.grid->RemoveCellType(going.typeIndex); };
+        Click(going.Button());
+        if (c.key)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return PopupShown(type); })) << c.code;
+            const HWND popupHost = going.grid->created.pParent->GetSafeHwnd();
+            Key(c.key);
+            EXPECT_EQ(nullptr, going.grid) << c.code << ": the answer destroyed the control";
+            EXPECT_FALSE(::IsWindowVisible(popupHost)) << c.code;
+        }
+        PumpIdle();
+        EXPECT_FALSE(PopupShown(type)) << c.code;
+        EXPECT_EQ(nullptr, type.GetPopupGrid()) << c.code;
+        EXPECT_FALSE(type.IsPressed()) << c.code;
+        EXPECT_EQ(nullptr, type.GetOwner()) << c.code;
+        host.SetFocus();
+        PumpIdle();
+    }
 }

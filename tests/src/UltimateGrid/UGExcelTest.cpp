@@ -252,6 +252,8 @@ TEST_F(ExcelFixture, InsertingAndDeletingKeepHiddenColumnsTheirData)
         {{"insert before a hidden column", {3}, true, 1},
          {UG_SUCCESS, {0, 1, 2, 3, 5}, {4}, L"0:0 - 1:0 2:0 3:0 4:0"}},
         {{"delete before a hidden column", {3}, false, 1}, {UG_SUCCESS, {0, 1, 3}, {2}, L"0:0 2:0 3:0 4:0"}},
+        {{"delete just before a hidden column", {3}, false, 2},
+         {UG_SUCCESS, {0, 1, 3}, {2}, L"0:0 1:0 3:0 4:0"}},
         {{"insert after a hidden column", {1}, true, 3},
          {UG_SUCCESS, {0, 2, 3, 4, 5}, {1}, L"0:0 1:0 2:0 - 3:0 4:0"}},
         {{"delete after a hidden column", {1}, false, 2}, {UG_SUCCESS, {0, 2, 3}, {1}, L"0:0 1:0 3:0 4:0"}},
