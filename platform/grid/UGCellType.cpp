@@ -40,7 +40,13 @@ int Width(short style, const BorderSide& side)
 } // namespace
 
 CUGCellType::CUGCellType() = default;
-CUGCellType::~CUGCellType() = default;
+CUGCellType::~CUGCellType()
+{
+    // A type may go before the control it serves (a client's member declared after the grid, or one
+    // deleted early): the control must not call through it afterwards, nor at its own destruction.
+    if (m_ctrl)
+        m_ctrl->ForgetCellType(this, m_ID);
+}
 
 LPCTSTR CUGCellType::GetName()
 {

@@ -217,7 +217,8 @@ public:
     CBitmap* GetBitmap(int index) const;
     /// Deletes every bitmap of the list.
     int ClearAllBitmaps();
-    /// The cell type stays the caller's; the index for SetCellType.
+    /// The cell type stays the caller's; the index for SetCellType. A type destroyed before the control
+    /// takes itself off the list of the control it serves.
     int AddCellType(CUGCellType* type);
     /// A type that serves this control is told (OnDetach) and no longer points to it.
     int RemoveCellType(int index);
@@ -378,9 +379,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class CUGCellType;
     /// Tells every cell type that serves this control that it is letting it go; `forget` also clears
     /// the types' pointers to the control.
     void ReleaseCellTypes(bool forget);
+    /// Empties the list place of a type that is being destroyed while it serves this control, so that
+    /// the control never calls through it again: its cells draw as plain text cells from then on.
+    void ForgetCellType(const CUGCellType* type, int index);
     BOOL CreateChildren();
     /// Places the child windows again after a change (always, or only when it succeeded); `result`.
     int AdjustedAfter(int result, BOOL always);

@@ -209,6 +209,12 @@ int CUGCtrl::RemoveCellType(int index)
     return result;
 }
 
+void CUGCtrl::ForgetCellType(const CUGCellType* type, int index)
+{
+    if (m_cellTypeList.GetPointer(index) == type)
+        m_cellTypeList.DeletePointer(index);
+}
+
 CUGCellType* CUGCtrl::GetCellType(int index) const
 {
     auto* type = static_cast<CUGCellType*>(m_cellTypeList.GetPointer(index));

@@ -119,6 +119,10 @@ CUGCTDropGrid::CUGCTDropGrid()
 
 CUGCTDropGrid::~CUGCTDropGrid()
 {
+    // A type that goes before its control closes an open popup as a control that goes would, so that
+    // the owner hears the close of every popup it heard begin.
+    if (m_ctrl)
+        OnDetach();
     m_pPopupGrid = nullptr;
     m_popupOwned.reset();
     m_retired.clear();

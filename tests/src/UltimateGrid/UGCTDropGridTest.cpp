@@ -437,6 +437,41 @@ TEST(UGCTDropGrid, BestSizeLeavesOutAHiddenButton)
     EXPECT_EQ(CString(L"Drop down grid"), CString(type.GetName()));
 }
 
+// A cell type that goes before its control (a member declared after the grid, or one deleted early),
+// idle or with its popup open, takes itself off the control's list: the control then draws and presses
+// that cell as a plain one and calls nothing through the type, nor when it goes itself.
+TEST(UGCTDropGrid, ATypeThatGoesFirstIsNeverCalledByItsControl)
+{
+    Host host(640, 420);
+    for (const bool popupOpen : {false, true})
+    {
+        SCOPED_TRACE(popupOpen ? "with its popup open" : "idle");
+        void* memory = ::operator new(sizeof(CUGCTDropGrid));
+        auto* type = ::new (memory) CUGCTDropGrid;
+        {
+            GoingGrid going(&host, type);
+            if (popupOpen)
+            {
+                Click(going.Button());
+                ASSERT_TRUE(PumpUntil([&] { return PopupShown(*type); }));
+            }
+            type->~CUGCTDropGrid();
+            std::memset(memory, 0xCC, sizeof(CUGCTDropGrid));
+            EXPECT_NE(memory, static_cast<void*>(going.grid->GetCellType(going.typeIndex)))
+                << "its place on the list is empty";
+            going.grid->RedrawAll();
+            going.grid->UpdateWindow();
+            Click(going.Button());
+            PumpIdle();
+            const std::vector<long> expected =
+                popupOpen ? std::vector<long>{UGCT_DROPGRIDSTART, UGCT_DROPGRIDCLOSE} : std::vector<long>{};
+            EXPECT_EQ(expected, going.grid->codes)
+                << "an open popup closes as the type goes, and nothing comes after";
+        }
+        ::operator delete(memory);
+    }
+}
+
 // A control that goes while its popup is open (deleted, its window destroyed, or the cell type removed
 // from it) closes the popup; afterwards the cell type keeps no pointer to it, nothing reaches it, and
 // the type serves the next control as before.
