@@ -19,6 +19,8 @@ constexpr const wchar_t* kRunModeKey = L"RunMode";
 constexpr UINT kBusyMessageCode = 10000;
 /// The named lock that serialises the record writes of one state file among all processes.
 constexpr const wchar_t* kStateLockPrefix = L"KqSafeFileState.";
+constexpr int kMoveAttempts = 200;
+constexpr DWORD kMoveRetryMs = 5;
 
 enum RunMode
 {
@@ -54,12 +56,27 @@ bool FlushToDisk(const CString& path)
     return file.IsOpen() && FlushFileBuffers(file.Get());
 }
 
+/// Moves the staged file over the target, waiting out a reader that has the target open for a moment (the
+/// profile functions of any process open the state file to read a record), for up to about a second.
+bool MoveOver(const CString& staging, const CString& target)
+{
+    for (int attempt = 0; attempt < kMoveAttempts; ++attempt)
+    {
+        if (MoveFileExW(staging, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = GetLastError();
+        if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)
+            return false;
+        Sleep(kMoveRetryMs);
+    }
+    return false;
+}
+
 /// Flushes the staged file and moves it over the target in one step, so that the target holds its old or
 /// its new contents at every moment. A staged file that cannot take the target's place is removed.
 bool PutInPlace(const CString& staging, const CString& target)
 {
-    if (FlushToDisk(staging) &&
-        MoveFileExW(staging, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (FlushToDisk(staging) && MoveOver(staging, target))
         return true;
     DeleteFileW(staging);
     return false;
@@ -144,9 +161,8 @@ CKQSafeFileCtrl::CKQSafeFileCtrl() : m_nOpenFlag(0), m_bDocumentOpened(FALSE) {}
 
 CKQSafeFileCtrl::~CKQSafeFileCtrl()
 {
-    if (m_strRunFilePath.IsEmpty() || RunModeIs(kRunCopyingBack))
+    if (RunModeIs(kRunCopyingBack))
         return;
-    DeleteFileW(SnapshotPath());
     if (CheckFileIsNormal(m_strFilePath) == KQ_Success && CheckFileIsNormal(m_strRunFilePath) == KQ_Success)
         DeleteFileW(m_strRunFilePath);
 }
@@ -220,7 +236,8 @@ CKQSafeFileCtrl::KQFileReturnMode CKQSafeFileCtrl::OpenSafeFile(const CString& p
         return result;
     if (const KQFileReturnMode result = CheckFile_CloseError())
         return result;
-    // No copy-back is pending now, so a snapshot left beside the working copy is stale.
+    // No copy-back is pending now, so a snapshot still beside the working copy (a kill after its copy-back
+    // completed) is stale: removing it keeps it from a later record 4 that another program leaves.
     DeleteFileW(SnapshotPath());
     if (WriteRunMode(kRunOpen) != KQ_Success)
         return KQ_RecordFailed;

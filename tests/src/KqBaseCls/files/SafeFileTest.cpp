@@ -119,6 +119,28 @@ TEST(CKQSafeFileCtrl, AnInterruptedCopyBackIsCompletedByTheNextOpen)
     EXPECT_EQ(L"1", RunMode(folder, L"a.dat"));
 }
 
+TEST(CKQSafeFileCtrl, ASnapshotLeftAfterItsCopyBackCompletedIsNeverCopiedAgain)
+{
+    ScratchFolder folder;
+    const std::wstring document = folder.Path(L"a.dat");
+    const std::wstring state = folder.Path(L"FileInfo.ini");
+    WriteBytes(document, "saved");
+    // A kill after a copy-back had completed and been recorded, before its snapshot was removed.
+    WriteBytes(folder.Path(L"Tema.dat.saved"), "saved");
+    WritePrivateProfileStringW(L"a.dat", L"RunMode", L"1", state.c_str());
+    {
+        Ctrl control;
+        ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str()));
+        EXPECT_EQ(Ctrl::KQ_Success, control.CloseSafeFile(FALSE));
+    }
+    // Then a program that copies back from the working copy dies in its copy-back.
+    WriteBytes(folder.Path(L"Tema.dat"), "the other program's save");
+    WritePrivateProfileStringW(L"a.dat", L"RunMode", L"4", state.c_str());
+    Ctrl control;
+    ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str()));
+    EXPECT_EQ("the other program's save", ReadBytes(document));
+}
+
 TEST(CKQSafeFileCtrl, TheDestructorKeepsAWorkingCopyThatIsTheOnlyCopyOfTheWork)
 {
     ScratchFolder folder;
@@ -287,10 +309,10 @@ std::wstring UniqueName(const wchar_t* prefix)
 }
 
 std::wstring ChildCommand(const wchar_t* role, const std::wstring& document, const std::wstring& event,
-                          const std::wstring& progress = L"")
+                          const std::wstring& more = L"")
 {
     return L"\"" + kqtest::ProgramFolder() + L"\\SafeSaveChild.exe\" " + role + L" \"" + document + L"\" " +
-           event + (progress.empty() ? L"" : L" " + progress);
+           event + (more.empty() ? L"" : L" " + more);
 }
 
 /// Waits until the child sets the event; false when it ended first.
@@ -319,6 +341,8 @@ public:
         CloseHandle(held);
     }
     bool Held() const { return m_held; }
+    /// Why the document is not held: the holder's exit code.
+    DWORD ExitCode() const { return m_child.WaitForExit(0); }
     void Release()
     {
         if (m_held)
@@ -351,7 +375,7 @@ TEST(CKQSafeFileCtrl, EveryDocumentNameKeepsItsPendingSaveWhileAnotherProgramHol
             EXPECT_EQ(L"1", RunMode(folder, n.section)) << name;
             WriteBytes(working, "saved work");
             HeldByAnotherProgram holder(document);
-            ASSERT_TRUE(holder.Held()) << name;
+            ASSERT_TRUE(holder.Held()) << name << ": the holder ended with " << holder.ExitCode();
             EXPECT_EQ(Ctrl::KQ_FileBusy, control.SaveSafeFile()) << name;
             EXPECT_EQ(L"4", RunMode(folder, n.section)) << name;
             // The client goes on editing after the refused save, then gives up without saving.
@@ -363,7 +387,7 @@ TEST(CKQSafeFileCtrl, EveryDocumentNameKeepsItsPendingSaveWhileAnotherProgramHol
         {
             Ctrl control;
             HeldByAnotherProgram holder(document);
-            ASSERT_TRUE(holder.Held()) << name;
+            ASSERT_TRUE(holder.Held()) << name << ": the holder ended with " << holder.ExitCode();
             EXPECT_EQ(Ctrl::KQ_FileBusy, control.OpenSafeFile(document.c_str())) << name;
             EXPECT_EQ(Ctrl::KQ_FileBusy, control.CloseSafeFile(TRUE)) << name << ": the document is held";
             EXPECT_EQ(Ctrl::KQ_CopyFailed, control.CloseSafeFile(FALSE)) << name;
@@ -485,7 +509,7 @@ TEST(CKQSafeFileCtrl, KillsAtRandomMomentsLoseNoSaveOfAnyDocumentOfTheFolder)
                 ASSERT_TRUE(WaitForSignal(child, opened))
                     << where << "the child ended with " << child.WaitForExit(0);
                 holder = std::make_unique<HeldByAnotherProgram>(document);
-                ASSERT_TRUE(holder->Held()) << where;
+                ASSERT_TRUE(holder->Held()) << where << "the holder ended with " << holder->ExitCode();
             }
             SetEvent(go);
             ASSERT_TRUE(WaitForSignal(child, firstRound))
@@ -535,6 +559,33 @@ TEST(CKQSafeFileCtrl, KillsAtRandomMomentsLoseNoSaveOfAnyDocumentOfTheFolder)
     Ctrl other;
     ASSERT_EQ(Ctrl::KQ_Success, other.OpenSafeFile(folder.Path(L"other.dat").c_str()));
     EXPECT_EQ("other: pending save", ReadBytes(folder.Path(L"other.dat")));
+}
+
+TEST(CKQSafeFileCtrl, ProcessesWritingRecordsOfOneFolderAtOnceKeepEachOthersRecords)
+{
+    ScratchFolder folder;
+    WriteBytes(folder.Path(L"FileInfo.ini"), InCodePage936(L"[other.dat]\r\nRunMode=4\r\n"));
+    const wchar_t* const documents[] = {L"one.dat", L"二.dat"};
+    SharedProgress progress;
+    const std::wstring eventName = UniqueName(L"KqSafeRecords");
+    HANDLE go = CreateEventW(nullptr, TRUE, FALSE, (eventName + safesavechild::kGoSuffix).c_str());
+    constexpr int kRounds = 60;
+    {
+        kqtest::ChildProcess children[std::size(documents)];
+        for (size_t i = 0; i < std::size(documents); ++i)
+        {
+            WriteBytes(folder.Path(documents[i]), "document");
+            ASSERT_TRUE(children[i].Start(ChildCommand(L"records", folder.Path(documents[i]), eventName,
+                                                       progress.Name() + L" " + std::to_wstring(kRounds))));
+        }
+        SetEvent(go);
+        for (const kqtest::ChildProcess& child : children)
+            EXPECT_EQ(0u, child.WaitForExit(120000)) << "every open and close succeeded";
+    }
+    CloseHandle(go);
+    for (const wchar_t* document : documents)
+        EXPECT_EQ(L"0", RunMode(folder, document)) << document << ": its last record was lost";
+    EXPECT_EQ(L"4", RunMode(folder, L"other.dat"));
 }
 
 } // namespace

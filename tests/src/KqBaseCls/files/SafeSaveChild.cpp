@@ -3,9 +3,11 @@
 //       new contents into the working copy and saves them, going on after a refused save as a client
 //       does, until it is killed. Round r writes SaveContents(r) over the whole working copy. Once the
 //       document is open it sets EVENT followed by kOpenedSuffix, and it begins the rounds when the event
-//       EVENT followed by kGoSuffix is set (at once when there is no such event).
-//   SafeSaveChild.exe records DOCUMENT EVENT PROGRESS   opens and closes the document without saving,
-//       over and over, so that a kill lands among the record writes.
+//       EVENT followed by kGoSuffix is set, like records.
+//   SafeSaveChild.exe records DOCUMENT EVENT PROGRESS [ROUNDS]   once the event EVENT followed by
+//       kGoSuffix is set (at once when there is no such event), opens and closes the document without
+//       saving, over and over, so that a kill lands among the record writes; with ROUNDS, it ends with 0
+//       after that many.
 //   SafeSaveChild.exe hold DOCUMENT EVENT   holds the document open with no sharing, as another program
 //       editing it would, until it is killed.
 // The named event EVENT is set once the first round has ended (or, for hold, once the document is held),
@@ -31,6 +33,16 @@ void Signal(const wchar_t* eventName)
     {
         SetEvent(event);
         CloseHandle(event);
+    }
+}
+
+/// Waits until the test sets the event EVENT followed by kGoSuffix (at once when there is no such event).
+void WaitForGo(const wchar_t* eventName)
+{
+    if (HANDLE go = OpenEventW(SYNCHRONIZE, FALSE, (std::wstring(eventName) + kGoSuffix).c_str()))
+    {
+        WaitForSingleObject(go, INFINITE);
+        CloseHandle(go);
     }
 }
 
@@ -60,11 +72,7 @@ int Save(const wchar_t* document, const wchar_t* eventName, SaveProgress* progre
     const std::wstring working = static_cast<LPCWSTR>(control.GetRunFilePath());
     // The test may have another program take hold of the document before the saves begin.
     Signal((std::wstring(eventName) + kOpenedSuffix).c_str());
-    if (HANDLE go = OpenEventW(SYNCHRONIZE, FALSE, (std::wstring(eventName) + kGoSuffix).c_str()))
-    {
-        WaitForSingleObject(go, INFINITE);
-        CloseHandle(go);
-    }
+    WaitForGo(eventName);
     for (LONG round = 0;; ++round)
     {
         {
@@ -82,9 +90,10 @@ int Save(const wchar_t* document, const wchar_t* eventName, SaveProgress* progre
     }
 }
 
-int OpenAndClose(const wchar_t* document, const wchar_t* eventName, SaveProgress* progress)
+int OpenAndClose(const wchar_t* document, const wchar_t* eventName, SaveProgress* progress, LONG rounds)
 {
-    for (LONG round = 0;; ++round)
+    WaitForGo(eventName);
+    for (LONG round = 0; round != rounds; ++round)
     {
         CKQSafeFileCtrl control;
         if (control.OpenSafeFile(document) != CKQSafeFileCtrl::KQ_Success ||
@@ -94,6 +103,7 @@ int OpenAndClose(const wchar_t* document, const wchar_t* eventName, SaveProgress
         if (round == 0)
             Signal(eventName);
     }
+    return 0;
 }
 
 } // namespace
@@ -111,6 +121,6 @@ int wmain(int argc, wchar_t** argv)
     if (role == L"save")
         return Save(argv[2], argv[3], progress);
     if (role == L"records")
-        return OpenAndClose(argv[2], argv[3], progress);
+        return OpenAndClose(argv[2], argv[3], progress, argc > 5 ? _wtol(argv[5]) : -1);
     return kExitUsage;
 }
