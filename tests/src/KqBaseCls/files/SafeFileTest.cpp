@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <random>
 #include <string>
 
@@ -102,7 +104,10 @@ TEST(CKQSafeFileCtrl, SavingCopiesTheWorkingCopyBackOnlyWhenAskedExactly)
         EXPECT_EQ("closed", ReadBytes(document));
         EXPECT_EQ(L"0", RunMode(folder, L"doc.txt"));
     }
-    EXPECT_FALSE(FileExists(working));
+    std::set<std::wstring> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        left.insert(entry.path().filename().wstring());
+    EXPECT_EQ((std::set<std::wstring>{L"doc.txt", L"FileInfo.ini"}), left) << "nothing else is left behind";
 }
 
 TEST(CKQSafeFileCtrl, AnInterruptedCopyBackIsCompletedByTheNextOpen)
