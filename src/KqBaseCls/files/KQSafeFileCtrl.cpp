@@ -19,6 +19,8 @@ constexpr const wchar_t* kRunModeKey = L"RunMode";
 constexpr UINT kBusyMessageCode = 10000;
 /// The named lock that serialises the record writes of one state file among all processes.
 constexpr const wchar_t* kStateLockPrefix = L"KqSafeFileState.";
+/// How long a replacement waits out another process that has the target open: attempts, and the pause
+/// between them.
 constexpr int kMoveAttempts = 200;
 constexpr DWORD kMoveRetryMs = 5;
 
@@ -144,9 +146,11 @@ private:
         wchar_t full[MAX_PATH * 4] = {};
         CString path = GetFullPathNameW(stateFile, MAX_PATH * 4, full, nullptr) ? CString(full) : stateFile;
         path.MakeUpper();
-        unsigned long long hash = 14695981039346656037ull;
+        constexpr unsigned long long kFnvOffsetBasis = 14695981039346656037ull;
+        constexpr unsigned long long kFnvPrime = 1099511628211ull;
+        unsigned long long hash = kFnvOffsetBasis;
         for (int i = 0; i < path.GetLength(); ++i)
-            hash = (hash ^ static_cast<unsigned>(path[i])) * 1099511628211ull;
+            hash = (hash ^ static_cast<unsigned>(path[i])) * kFnvPrime;
         CString name;
         name.Format(L"%s%016llX", kStateLockPrefix, hash);
         return name;
