@@ -4,11 +4,15 @@
 
 #include <ChildProcess.h>
 
+#include "SafeSaveChildProtocol.h"
+
 #include <KqBaseCls/files/KQSafeFileCtrl.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <random>
 #include <string>
 
@@ -100,7 +104,10 @@ TEST(CKQSafeFileCtrl, SavingCopiesTheWorkingCopyBackOnlyWhenAskedExactly)
         EXPECT_EQ("closed", ReadBytes(document));
         EXPECT_EQ(L"0", RunMode(folder, L"doc.txt"));
     }
-    EXPECT_FALSE(FileExists(working));
+    std::set<std::wstring> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        left.insert(entry.path().filename().wstring());
+    EXPECT_EQ((std::set<std::wstring>{L"doc.txt", L"FileInfo.ini"}), left) << "nothing else is left behind";
 }
 
 TEST(CKQSafeFileCtrl, AnInterruptedCopyBackIsCompletedByTheNextOpen)
@@ -115,6 +122,28 @@ TEST(CKQSafeFileCtrl, AnInterruptedCopyBackIsCompletedByTheNextOpen)
     EXPECT_EQ("saved work", ReadBytes(document));
     EXPECT_EQ("saved work", ReadBytes(folder.Path(L"Tema.dat")));
     EXPECT_EQ(L"1", RunMode(folder, L"a.dat"));
+}
+
+TEST(CKQSafeFileCtrl, ASnapshotLeftAfterItsCopyBackCompletedIsNeverCopiedAgain)
+{
+    ScratchFolder folder;
+    const std::wstring document = folder.Path(L"a.dat");
+    const std::wstring state = folder.Path(L"FileInfo.ini");
+    WriteBytes(document, "saved");
+    // A kill after a copy-back had completed and been recorded, before its snapshot was removed.
+    WriteBytes(folder.Path(L"Tema.dat.saved"), "saved");
+    WritePrivateProfileStringW(L"a.dat", L"RunMode", L"1", state.c_str());
+    {
+        Ctrl control;
+        ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str()));
+        EXPECT_EQ(Ctrl::KQ_Success, control.CloseSafeFile(FALSE));
+    }
+    // Then a program that copies back from the working copy dies in its copy-back.
+    WriteBytes(folder.Path(L"Tema.dat"), "the other program's save");
+    WritePrivateProfileStringW(L"a.dat", L"RunMode", L"4", state.c_str());
+    Ctrl control;
+    ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str()));
+    EXPECT_EQ("the other program's save", ReadBytes(document));
 }
 
 TEST(CKQSafeFileCtrl, TheDestructorKeepsAWorkingCopyThatIsTheOnlyCopyOfTheWork)
@@ -248,55 +277,320 @@ TEST(CKQSafeFileCtrl, NoSaveWithoutASuccessfulOpen)
     EXPECT_EQ("current", ReadBytes(document));
 }
 
-/// The child's two contents: each is one byte repeated, so a document mixing them or cut short shows.
-constexpr size_t kDocumentSize = 4 << 20;
-
-bool IsWhole(const std::string& bytes, char* which)
+/// A document name and the section that holds its record: names that the ANSI code page cannot spell
+/// carry those characters as <XXXX>, their UTF-16 code in hexadecimal.
+struct DocumentName
 {
-    if (bytes.size() != kDocumentSize || bytes.find_first_not_of(bytes[0]) != std::string::npos)
-        return false;
-    *which = bytes[0];
-    return true;
+    const wchar_t* name;
+    const wchar_t* section;
+};
+
+const DocumentName kNames[] = {
+    {L"中文.dat", L"中文.dat"},
+    {L"한글.dat", L"<D55C><AE00>.dat"},
+    {L"工程 한.kqp", L"工程 <D55C>.kqp"},
+    {L"a]b.dat", L"a]b.dat"},
+    {L";x.dat", L";x.dat"},
+    {L" sp .dat", L" sp .dat"},
+    {L"[x]=y.dat", L"[x]=y.dat"},
+    {L"\U0001F600.dat", L"<D83D><DE00>.dat"},
+};
+
+/// The text in code page 936, as the family's other programs write their state files.
+std::string InCodePage936(const std::wstring& text)
+{
+    const int size = WideCharToMultiByte(936, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(936, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
+                        nullptr);
+    return bytes;
 }
 
-TEST(CKQSafeFileCtrl, KillingTheSavingProcessAtAnyMomentLeavesTheOldOrTheNewDocument)
+std::wstring UniqueName(const wchar_t* prefix)
 {
+    static int counter = 0;
+    return prefix + std::to_wstring(GetCurrentProcessId()) + L"_" + std::to_wstring(++counter);
+}
+
+std::wstring ChildCommand(const wchar_t* role, const std::wstring& document, const std::wstring& event,
+                          const std::wstring& more = L"")
+{
+    return L"\"" + kqtest::ProgramFolder() + L"\\SafeSaveChild.exe\" " + role + L" \"" + document + L"\" " +
+           event + (more.empty() ? L"" : L" " + more);
+}
+
+/// Waits until the child sets the event; false when it ended first.
+bool WaitForSignal(const kqtest::ChildProcess& child, HANDLE event)
+{
+    const HANDLE either[] = {event, child.Handle()};
+    return WaitForMultipleObjects(2, either, FALSE, 30000) == WAIT_OBJECT_0;
+}
+
+/// Starts the child's role and waits until it says that it is under way; false when it ended first.
+bool StartAndWait(kqtest::ChildProcess& child, const std::wstring& command, HANDLE started)
+{
+    ResetEvent(started);
+    return child.Start(command) && WaitForSignal(child, started);
+}
+
+/// Another program that holds the document open with no sharing until it is released (killed).
+class HeldByAnotherProgram
+{
+public:
+    explicit HeldByAnotherProgram(const std::wstring& document)
+    {
+        const std::wstring eventName = UniqueName(L"KqSafeHold");
+        HANDLE held = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
+        m_held = StartAndWait(m_child, ChildCommand(L"hold", document, eventName), held);
+        CloseHandle(held);
+    }
+    bool Held() const { return m_held; }
+    /// Why the document is not held: the holder's exit code.
+    DWORD ExitCode() const { return m_child.WaitForExit(0); }
+    void Release()
+    {
+        if (m_held)
+            m_child.Terminate(0);
+        m_held = false;
+    }
+
+private:
+    kqtest::ChildProcess m_child;
+    bool m_held = false;
+};
+
+TEST(CKQSafeFileCtrl, EveryDocumentNameKeepsItsPendingSaveWhileAnotherProgramHoldsTheDocument)
+{
+    for (const DocumentName& n : kNames)
+    {
+        const std::wstring name = n.name;
+        ScratchFolder folder;
+        const std::wstring state = folder.Path(L"FileInfo.ini");
+        // A state file that another program of the family wrote, in code page 936 with no mark.
+        WriteBytes(state, InCodePage936(L"[工程1.kqp]\r\nRunMode=1\r\n"));
+        const std::wstring document = folder.Path(name);
+        const std::wstring working = folder.Path(L"Tem" + name);
+        WriteBytes(document, "old");
+        kqtest::PrintCapture quiet;
+        {
+            Ctrl control;
+            ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str())) << name;
+            EXPECT_EQ(CString(n.name), control.GetFileName()) << name;
+            EXPECT_EQ(L"1", RunMode(folder, n.section)) << name;
+            WriteBytes(working, "saved work");
+            HeldByAnotherProgram holder(document);
+            ASSERT_TRUE(holder.Held()) << name << ": the holder ended with " << holder.ExitCode();
+            EXPECT_EQ(Ctrl::KQ_FileBusy, control.SaveSafeFile()) << name;
+            EXPECT_EQ(L"4", RunMode(folder, n.section)) << name;
+            // The client goes on editing after the refused save, then gives up without saving.
+            WriteBytes(working, "edits after the refused save");
+            EXPECT_EQ(Ctrl::KQ_CopyFailed, control.CloseSafeFile(FALSE)) << name;
+            EXPECT_EQ(L"4", RunMode(folder, n.section)) << name;
+        }
+        EXPECT_EQ("old", ReadBytes(document)) << name;
+        {
+            Ctrl control;
+            HeldByAnotherProgram holder(document);
+            ASSERT_TRUE(holder.Held()) << name << ": the holder ended with " << holder.ExitCode();
+            EXPECT_EQ(Ctrl::KQ_FileBusy, control.OpenSafeFile(document.c_str())) << name;
+            EXPECT_EQ(Ctrl::KQ_FileBusy, control.CloseSafeFile(TRUE)) << name << ": the document is held";
+            EXPECT_EQ(Ctrl::KQ_CopyFailed, control.CloseSafeFile(FALSE)) << name;
+            holder.Release();
+            EXPECT_EQ(Ctrl::KQ_CopyFailed, control.CloseSafeFile(FALSE))
+                << name << ": closing unsaved copies nothing";
+            EXPECT_EQ(L"4", RunMode(folder, n.section)) << name;
+            EXPECT_EQ(Ctrl::KQ_Success, control.CloseSafeFile(TRUE))
+                << name << ": the saving close is the way out";
+            EXPECT_EQ("saved work", ReadBytes(document)) << name;
+            EXPECT_EQ(L"0", RunMode(folder, n.section)) << name;
+        }
+        {
+            Ctrl next;
+            ASSERT_EQ(Ctrl::KQ_Success, next.OpenSafeFile(document.c_str())) << name;
+            EXPECT_EQ("saved work", ReadBytes(document)) << name;
+            EXPECT_EQ("saved work", ReadBytes(working)) << name;
+            EXPECT_EQ(L"1", RunMode(folder, n.section)) << name;
+            EXPECT_EQ(Ctrl::KQ_Success, next.CloseSafeFile(FALSE)) << name;
+        }
+        EXPECT_EQ(L"1", RunMode(folder, L"工程1.kqp")) << name << ": the other program's record";
+        const std::string bytes = ReadBytes(state);
+        EXPECT_NE(std::string::npos, bytes.find(InCodePage936(L"[工程1.kqp]")))
+            << name << ": still code page 936";
+        EXPECT_NE(0, bytes.compare(0, 2, "\xFF\xFE")) << name << ": no UTF-16 mark";
+    }
+}
+
+/// The child's progress, shared with it through a named block.
+class SharedProgress
+{
+public:
+    SharedProgress()
+        : m_name(UniqueName(L"KqSafeProgress")),
+          m_mapping(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                       sizeof(safesavechild::SaveProgress), m_name.c_str())),
+          m_view(static_cast<safesavechild::SaveProgress*>(
+              MapViewOfFile(m_mapping, FILE_MAP_WRITE, 0, 0, sizeof(safesavechild::SaveProgress))))
+    {
+    }
+    ~SharedProgress()
+    {
+        UnmapViewOfFile(m_view);
+        CloseHandle(m_mapping);
+    }
+    SharedProgress(const SharedProgress&) = delete;
+    SharedProgress& operator=(const SharedProgress&) = delete;
+    const std::wstring& Name() const { return m_name; }
+    safesavechild::SaveProgress& Get() const { return *m_view; }
+
+private:
+    std::wstring m_name;
+    HANDLE m_mapping;
+    safesavechild::SaveProgress* m_view;
+};
+
+/// The save contents that the whole bytes hold, or 0 when they are cut short or mixed.
+char WholeContents(const std::string& bytes)
+{
+    if (bytes.size() != safesavechild::kDocumentSize ||
+        bytes.find_first_not_of(bytes[0]) != std::string::npos)
+        return 0;
+    return bytes[0];
+}
+
+TEST(CKQSafeFileCtrl, KillsAtRandomMomentsLoseNoSaveOfAnyDocumentOfTheFolder)
+{
+    using namespace safesavechild;
+    enum Scenario
+    {
+        kSaving,      ///< saves that complete
+        kSavingHeld,  ///< saves refused while another program holds the document; the client edits on
+        kRecordsOnly, ///< opens and closes without saving: the kill lands among the record writes
+        kScenarios
+    };
+    const char* const scenarioNames[] = {"saving", "saving while held", "opening and closing"};
     ScratchFolder folder;
-    const std::wstring document = folder.Path(L"plan.dat");
-    WriteBytes(document, std::string(kDocumentSize, 'A'));
+    // Another document of the folder with a copy-back pending, among many records, so that a state file
+    // rewritten in place stays empty long enough for a kill to land there.
+    std::wstring records = L"[other.dat]\r\nRunMode=4\r\n";
+    for (int i = 0; i < 300; ++i)
+        records += L"[工程" + std::to_wstring(i) + L".kqp]\r\nRunMode=0\r\n";
+    WriteBytes(folder.Path(L"FileInfo.ini"), InCodePage936(records));
+    WriteBytes(folder.Path(L"other.dat"), "other: old");
+    WriteBytes(folder.Path(L"Temother.dat"), "other: pending save");
+    ASSERT_EQ(L"4", RunMode(folder, L"other.dat"));
+
+    const std::string original(kDocumentSize, kOriginalContents);
+    SharedProgress progress;
+    const std::wstring eventName = UniqueName(L"KqSafeSaveRound");
+    HANDLE firstRound = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
+    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, (eventName + kOpenedSuffix).c_str());
+    HANDLE go = CreateEventW(nullptr, TRUE, FALSE, (eventName + kGoSuffix).c_str());
     std::mt19937 random(20261229);
     std::uniform_int_distribution<DWORD> moment(0, 80);
-    const std::wstring eventName = L"KqSafeSaveFirstDone" + std::to_wstring(GetCurrentProcessId());
-    HANDLE firstSaved = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
-    for (int round = 0; round < 24; ++round)
+    constexpr int kRounds = 8 * kScenarios * 2;
+    kqtest::PrintCapture quiet;
+    for (int round = 0; round < kRounds; ++round)
     {
-        ResetEvent(firstSaved);
-        kqtest::ChildProcess child;
-        ASSERT_TRUE(child.Start(L"\"" + kqtest::ProgramFolder() + L"\\SafeSaveChild.exe\" \"" + document +
-                                L"\" " + eventName))
-            << "round " << round << ": error " << child.StartError();
-        // The child saves in a loop and signals once its first save is done; kill it among the later ones.
-        const HANDLE either[] = {firstSaved, child.Handle()};
-        ASSERT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(2, either, FALSE, 30000)) << "round " << round;
-        ASSERT_EQ(STILL_ACTIVE, child.WaitForExit(moment(random)))
-            << "round " << round << ": it saves forever";
-        child.Terminate(1);
+        const auto scenario = static_cast<Scenario>(round % kScenarios);
+        const DocumentName& n = kNames[round % std::size(kNames)];
+        const std::wstring document = folder.Path(n.name);
+        const std::wstring where = L"round " + std::to_wstring(round) + L", " + n.name + L": ";
+        SCOPED_TRACE(scenarioNames[scenario]);
+        WriteBytes(document, original);
+        progress.Get().asked = -1;
+        progress.Get().returned = -1;
+        ResetEvent(opened);
+        ResetEvent(go);
+        ResetEvent(firstRound);
+        std::unique_ptr<HeldByAnotherProgram> holder;
+        {
+            kqtest::ChildProcess child;
+            ASSERT_TRUE(child.Start(ChildCommand(scenario == kRecordsOnly ? L"records" : L"save", document,
+                                                 eventName, progress.Name())))
+                << where << "error " << child.StartError();
+            if (scenario == kSavingHeld)
+            {
+                ASSERT_TRUE(WaitForSignal(child, opened))
+                    << where << "the child ended with " << child.WaitForExit(0);
+                holder = std::make_unique<HeldByAnotherProgram>(document);
+                ASSERT_TRUE(holder->Held()) << where << "the holder ended with " << holder->ExitCode();
+            }
+            SetEvent(go);
+            ASSERT_TRUE(WaitForSignal(child, firstRound))
+                << where << "the child ended with " << child.WaitForExit(0);
+            ASSERT_EQ(STILL_ACTIVE, child.WaitForExit(moment(random))) << where << "it works forever";
+            child.Terminate(1);
+        }
+        if (holder)
+            holder->Release();
+        EXPECT_EQ(L"4", RunMode(folder, L"other.dat")) << where << "another document's record was lost";
 
-        // Every save writes 'B' or 'C' over the whole document, so after the first one 'A' never returns.
-        char before = 0;
-        ASSERT_TRUE(IsWhole(ReadBytes(document), &before)) << "round " << round << ": the document itself";
-        EXPECT_NE('A', before) << "round " << round << ": the completed first save was lost";
+        const LONG asked = progress.Get().asked;
+        const LONG returned = progress.Get().returned;
+        if (scenario == kRecordsOnly)
+        {
+            const std::wstring mode = RunMode(folder, n.section);
+            EXPECT_TRUE(mode == L"0" || mode == L"1") << where << mode;
+        }
+        if (scenario != kSaving)
+        {
+            EXPECT_EQ(kOriginalContents, WholeContents(ReadBytes(document)))
+                << where << "nothing reached the document yet";
+        }
         Ctrl control;
-        ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str())) << "round " << round;
-        char after = 0;
-        char working = 0;
-        ASSERT_TRUE(IsWhole(ReadBytes(document), &after)) << "round " << round << ": after the next open";
-        ASSERT_TRUE(IsWhole(ReadBytes(folder.Path(L"Templan.dat")), &working)) << "round " << round;
-        EXPECT_EQ(after, working) << "round " << round;
-        EXPECT_NE('A', after) << "round " << round;
-        ASSERT_EQ(Ctrl::KQ_Success, control.CloseSafeFile(FALSE));
+        ASSERT_EQ(Ctrl::KQ_Success, control.OpenSafeFile(document.c_str())) << where;
+        const std::string after = ReadBytes(document);
+        const char contents = WholeContents(after);
+        if (scenario == kRecordsOnly)
+        {
+            EXPECT_EQ(kOriginalContents, contents) << where;
+        }
+        else if (asked == returned)
+        {
+            EXPECT_EQ(SaveContents(returned), contents) << where << "the last save asked for";
+        }
+        else
+        {
+            EXPECT_TRUE(contents == SaveContents(returned) || contents == SaveContents(asked))
+                << where << "the save under way or the one before it, got " << static_cast<int>(contents);
+        }
+        EXPECT_TRUE(after == ReadBytes(control.GetRunFilePath().GetString())) << where << "the working copy";
+        EXPECT_EQ(Ctrl::KQ_Success, control.CloseSafeFile(FALSE)) << where;
     }
-    CloseHandle(firstSaved);
+    CloseHandle(firstRound);
+    CloseHandle(opened);
+    CloseHandle(go);
+    Ctrl other;
+    ASSERT_EQ(Ctrl::KQ_Success, other.OpenSafeFile(folder.Path(L"other.dat").c_str()));
+    EXPECT_EQ("other: pending save", ReadBytes(folder.Path(L"other.dat")));
+}
+
+TEST(CKQSafeFileCtrl, ProcessesWritingRecordsOfOneFolderAtOnceKeepEachOthersRecords)
+{
+    ScratchFolder folder;
+    WriteBytes(folder.Path(L"FileInfo.ini"), InCodePage936(L"[other.dat]\r\nRunMode=4\r\n"));
+    const wchar_t* const documents[] = {L"one.dat", L"二.dat"};
+    SharedProgress progress;
+    const std::wstring eventName = UniqueName(L"KqSafeRecords");
+    HANDLE go = CreateEventW(nullptr, TRUE, FALSE, (eventName + safesavechild::kGoSuffix).c_str());
+    constexpr int kRounds = 60;
+    {
+        kqtest::ChildProcess children[std::size(documents)];
+        for (size_t i = 0; i < std::size(documents); ++i)
+        {
+            WriteBytes(folder.Path(documents[i]), "document");
+            ASSERT_TRUE(children[i].Start(ChildCommand(L"records", folder.Path(documents[i]), eventName,
+                                                       progress.Name() + L" " + std::to_wstring(kRounds))));
+        }
+        SetEvent(go);
+        for (const kqtest::ChildProcess& child : children)
+            EXPECT_EQ(0u, child.WaitForExit(120000)) << "every open and close succeeded";
+    }
+    CloseHandle(go);
+    for (const wchar_t* document : documents)
+        EXPECT_EQ(L"0", RunMode(folder, document)) << document << ": its last record was lost";
+    EXPECT_EQ(L"4", RunMode(folder, L"other.dat"));
 }
 
 } // namespace
