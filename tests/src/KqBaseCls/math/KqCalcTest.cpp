@@ -162,6 +162,31 @@ TEST(KqCalc, LibraryCallsThatRunTooLongFailAndReleaseTheCalculator)
         << "CalcHostileChild.cpp gives the meaning of its exit code; 259: still busy at the limit";
 }
 
+TEST(KqCalc, ExpressionsThatNeedAFreshInterpreterFailAndLeaveTheProcessWhole)
+{
+    // Each row runs in a process of its own, whose exit code tells whether the calculator ended it; as
+    // above, the limit is no measure of speed.
+    const DWORD kChildLimitMs = 30000;
+    const DWORD kNoSuchRow = 7;
+    const int kMostRows = 50;
+    int row = 0;
+    for (; row < kMostRows; ++row)
+    {
+        kqtest::ChildProcess child;
+        ASSERT_TRUE(child.Start(L"\"" + kqtest::ProgramFolder() + L"\\CalcHostileChild.exe\" fresh " +
+                                std::to_wstring(row)))
+            << "error " << child.StartError();
+        const DWORD code = child.WaitForExit(kChildLimitMs);
+        if (code == kNoSuchRow)
+            break;
+        EXPECT_EQ(0u, code)
+            << "fresh row " << row
+            << "; CalcHostileChild.cpp gives the meaning of its exit code; 3: the process was "
+               "ended; 259: still busy at the limit";
+    }
+    EXPECT_GT(row, 0) << "no fresh rows ran";
+}
+
 TEST(KqCalc, StackIsRestoredAfterManyFailures)
 {
     CapturedStdout out; // the failures print their errors
