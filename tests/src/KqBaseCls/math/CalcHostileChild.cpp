@@ -105,9 +105,13 @@ const Hostile kHostile[] = {
      L"N[1 + NN / 2^20 + (2^20 - NN) / 2^52] = true end end)()",
      kAnyError},
 
-    // Memory filled and kept in a global, alone and with the other classes.
-    {L"0) HOG = {} for i = 1, 1e9 do HOG[i] = {} end local z=(0", kNoMemory},
-    {L"0) HOG = {} for i = 1, 1e9 do HOG[i] = {} end local z=(0", kNoMemory},
+    // Memory filled and kept in a global, alone and with the other classes. Small tables fill it slowly,
+    // so that a busy machine may see these end by the time limit instead.
+    {L"0) HOG = {} for i = 1, 1e9 do HOG[i] = {} end local z=(0", kAnyError},
+    {L"0) HOG = {} local s = string.rep('x', 2^16) for i = 1, 1e9 do HOG[i] = s .. i end local z=(0",
+     kNoMemory},
+    {L"0) HOG = {} local s = string.rep('x', 2^16) for i = 1, 1e9 do HOG[i] = s .. i end local z=(0",
+     kNoMemory},
     {L"0) HOG = {} xpcall(function() for i = 1, 1e9 do HOG[i] = {} end end, "
      L"function() while true do end end) local z=(0",
      kAnyError},
@@ -119,12 +123,16 @@ const Hostile kHostile[] = {
     {L"0) HOG = coroutine.create(function() local t = {} for i = 1, 1e9 do t[i] = {} end end) "
      L"coroutine.resume(HOG) while true do string.rep('', 1e6) end local z=(0",
      kTooLong},
-    {L"1) end this = nil HOG = {} for i = 1, 1e9 do HOG[i] = {} end function kq_x() local y=(1", kNoMemory},
+    {L"1) end this = nil HOG = {} local s = string.rep('x', 2^16) for i = 1, 1e9 do HOG[i] = s .. i end "
+     L"function kq_x() local y=(1",
+     kNoMemory},
 };
 
 /// Expressions that fill the memory, keep it in a global and succeed.
 const wchar_t* const kKeepers[] = {
-    L"(function() HOG = {} pcall(function() for i = 1, 1e9 do HOG[i] = {} end end) return 1 end)()",
+    L"(function() HOG = {} local s = string.rep('x', 2^20) pcall(function() for i = 1, 1e9 do HOG[i] = s .. "
+    L"i end end) "
+    L"return 1 end)()",
     L"(function() HOG = {} local t = HOG for i = 1, 1e9 do if not pcall(function() t[#t + 1] = "
     L"string.rep('x', 4096) .. i end) then return 1 end end end)()",
 };
@@ -158,7 +166,10 @@ std::vector<Hostile> FreshRows()
                     L"t[2^20 + a + (j * 524287 - 1093664768 - a) % 2^32 / 2^32] = true end end "
                     L"t[0.5] = true while true do end end)()",
                     kTooLong});
-    rows.push_back({L"0) HOG = {} for i = 1, 1e9 do HOG[i] = {} end local z=(0", kNoMemory});
+    rows.push_back({L"0) HOG = {} for i = 1, 1e9 do HOG[i] = {} end local z=(0", kAnyError});
+    rows.push_back(
+        {L"0) HOG = {} local s = string.rep('x', 2^16) for i = 1, 1e9 do HOG[i] = s .. i end local z=(0",
+         kNoMemory});
     return rows;
 }
 

@@ -187,6 +187,36 @@ TEST(KqCalc, ExpressionsThatNeedAFreshInterpreterFailAndLeaveTheProcessWhole)
     EXPECT_GT(row, 0) << "no fresh rows ran";
 }
 
+TEST(KqCalc, GlobalsPersistUntilWhatTheyHoldCrowdsTheInterpreter)
+{
+    bool set = false, kept = false, keptAfterHog = true;
+    double beforeFailure = 0, afterFailure = 0, afterBig = 0;
+    std::string hogPrinted;
+    {
+        CapturedStdout out; // the failures print their errors
+        Evaluated(L"0) KEPT = 5 local z=(0", set);
+        beforeFailure = Calc(L"KEPT");
+        Calc(L"1+");
+        afterFailure = Calc(L"KEPT");
+        // 20 MB kept by a global leave room enough for the next expression.
+        Calc(L"(function() BIG = string.rep('x', 2e7) .. 'y' return 1 end)()");
+        afterBig = Evaluated(L"KEPT", kept);
+        // Memory filled and kept by a global leaves no room for the next expression: a fresh interpreter,
+        // which knows no globals, serves it.
+        Calc(L"0) HOG = {} local s = string.rep('x', 2^16) for i = 1, 1e9 do HOG[i] = s .. i end local z=(0");
+        hogPrinted = out.Text();
+        Evaluated(L"KEPT", keptAfterHog);
+    }
+    EXPECT_TRUE(set);
+    EXPECT_EQ(5.0, beforeFailure);
+    EXPECT_EQ(5.0, afterFailure);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(5.0, afterBig);
+    EXPECT_NE(std::string::npos, hogPrinted.find("Error: not enough memory")) << hogPrinted;
+    EXPECT_FALSE(keptAfterHog);
+    EXPECT_EQ(42.0, Calc(L"6*7"));
+}
+
 TEST(KqCalc, StackIsRestoredAfterManyFailures)
 {
     CapturedStdout out; // the failures print their errors
