@@ -75,6 +75,25 @@ TEST(KqCalc, FunctionNamesReachTheMathLibrary)
     EXPECT_EQ(-2, CalcAsInt(L"-2.5*1"));
 }
 
+TEST(KqCalc, ErrorHandlersStillServeTheirExpressions)
+{
+    const struct
+    {
+        const wchar_t* expr;
+        double expected;
+    } cases[] = {
+        {L"select(2, xpcall(function() return 5, 6 end, error))", 5},
+        {L"select(3, xpcall(function() return 5, 6 end, error))", 6},
+        {L"select('#', xpcall(function() return 5, 6 end, error))", 3},
+        {L"(xpcall(function() return 5 end, error) and 1 or 2)", 1},
+        {L"(xpcall(error, tostring) and 1 or 2)", 2},
+        {L"select(2, xpcall(function() error(3, 0) end, function(e) return e * 7 end))", 21},
+        {L"select('#', xpcall(error, function() return 1, 2 end))", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, Calc(c.expr)) << c.expr;
+}
+
 TEST(KqCalc, FailuresGiveZeroAndPrintTheInterpretersError)
 {
     const wchar_t* failing[] = {L"abs(-3)",        L"round(2.5)", L"",   L"1+",
