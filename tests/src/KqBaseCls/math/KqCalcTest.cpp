@@ -30,15 +30,18 @@ double Evaluated(const std::wstring& expr, bool& ok)
     ok = CalcString(expr.c_str(), value);
     return value;
 }
+
+/// An expression and the value it must have.
+struct ValueCase
+{
+    const wchar_t* expr;
+    double expected;
+};
 } // namespace
 
 TEST(KqCalc, FunctionNamesReachTheMathLibrary)
 {
-    const struct
-    {
-        const wchar_t* expr;
-        double expected;
-    } cases[] = {
+    const ValueCase cases[] = {
         {L"12.5", 12.5},
         {L"2*pi", 2 * kPi},
         {L"_pi/2", kPi / 2},
@@ -77,11 +80,7 @@ TEST(KqCalc, FunctionNamesReachTheMathLibrary)
 
 TEST(KqCalc, ErrorHandlersStillServeTheirExpressions)
 {
-    const struct
-    {
-        const wchar_t* expr;
-        double expected;
-    } cases[] = {
+    const ValueCase cases[] = {
         {L"select(2, xpcall(function() return 5, 6 end, error))", 5},
         {L"select(3, xpcall(function() return 5, 6 end, error))", 6},
         {L"select('#', xpcall(function() return 5, 6 end, error))", 3},
