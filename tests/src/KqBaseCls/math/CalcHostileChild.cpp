@@ -57,6 +57,8 @@ const Hostile kHostile[] = {
     {L"(function() for i = 1, 1e9 do string.rep('', 2147483647) end end)()", kTooMany},
     {L"(function() for i = 1, 1e9 do string.rep('', 5e7) end end)()", kTooLong},
     {L"(function() local s for i = 1, 1e9 do s = string.rep('ab', 1e6) end return #s end)()", kTooLong},
+    // Each text new, so that the time runs out while the library function allocates.
+    {L"(function() local s for i = 1, 1e9 do s = string.rep('ab' .. i, 1e5) end return #s end)()", kTooLong},
     // The interpreter of old hashed a long text from a sample of its characters; the eight digits after
     // the first 'a' lay outside the sample, so all these texts shared one chain of its text table.
     {L"(function() local pad, t = string.rep('a', 1015), {} "

@@ -208,7 +208,7 @@ TEST(KqCalc, ExpressionsThatNeedAFreshInterpreterFailAndLeaveTheProcessWhole)
 TEST(KqCalc, GlobalsPersistUntilWhatTheyHoldCrowdsTheInterpreter)
 {
     bool set = false, kept = false, keptAfterHog = true;
-    double beforeFailure = 0, afterFailure = 0, afterBig = 0;
+    double beforeFailure = 0, afterFailure = 0, bigKept = 0, afterBig = 0;
     std::string hogPrinted;
     {
         CapturedStdout out; // the failures print their errors
@@ -217,7 +217,7 @@ TEST(KqCalc, GlobalsPersistUntilWhatTheyHoldCrowdsTheInterpreter)
         Calc(L"1+");
         afterFailure = Calc(L"KEPT");
         // 20 MB kept by a global leave room enough for the next expression.
-        Calc(L"(function() BIG = string.rep('x', 2e7) .. 'y' return 1 end)()");
+        bigKept = Calc(L"(function() BIG = string.rep(string.rep('x', 1e4), 2e3) return #BIG end)()");
         afterBig = Evaluated(L"KEPT", kept);
         // Memory filled and kept by a global leaves no room for the next expression: a fresh interpreter,
         // which knows no globals, serves it.
@@ -228,6 +228,7 @@ TEST(KqCalc, GlobalsPersistUntilWhatTheyHoldCrowdsTheInterpreter)
     EXPECT_TRUE(set);
     EXPECT_EQ(5.0, beforeFailure);
     EXPECT_EQ(5.0, afterFailure);
+    EXPECT_EQ(2e7, bigKept);
     EXPECT_TRUE(kept);
     EXPECT_EQ(5.0, afterBig);
     EXPECT_NE(std::string::npos, hogPrinted.find("Error: not enough memory")) << hogPrinted;
