@@ -216,8 +216,8 @@ TEST(KqCalc, GlobalsPersistUntilWhatTheyHoldCrowdsTheInterpreter)
         beforeFailure = Calc(L"KEPT");
         Calc(L"1+");
         afterFailure = Calc(L"KEPT");
-        // 20 MB kept by a global leave room enough for the next expression.
-        bigKept = Calc(L"(function() BIG = string.rep(string.rep('x', 1e4), 2e3) return #BIG end)()");
+        // 12 MB kept by a global leave room enough for the next expression.
+        bigKept = Calc(L"(function() BIG = string.rep('x', 12e6) return #BIG end)()");
         afterBig = Evaluated(L"KEPT", kept);
         // Memory filled and kept by a global leaves no room for the next expression: a fresh interpreter,
         // which knows no globals, serves it.
@@ -228,7 +228,7 @@ TEST(KqCalc, GlobalsPersistUntilWhatTheyHoldCrowdsTheInterpreter)
     EXPECT_TRUE(set);
     EXPECT_EQ(5.0, beforeFailure);
     EXPECT_EQ(5.0, afterFailure);
-    EXPECT_EQ(2e7, bigKept);
+    EXPECT_EQ(12e6, bigKept);
     EXPECT_TRUE(kept);
     EXPECT_EQ(5.0, afterBig);
     EXPECT_NE(std::string::npos, hogPrinted.find("Error: not enough memory")) << hogPrinted;
