@@ -135,8 +135,8 @@ const wchar_t* const kKeepers[] = {
     L"(function() HOG = {} local s = string.rep('x', 2^20) pcall(function() for i = 1, 1e9 do HOG[i] = s .. "
     L"i end end) "
     L"return 1 end)()",
-    L"(function() HOG = {} local t = HOG for i = 1, 1e9 do if not pcall(function() t[#t + 1] = "
-    L"string.rep('x', 4096) .. i end) then return 1 end end end)()",
+    L"(function() HOG = {} local t, s = HOG, string.rep('x', 2^16) for i = 1, 1e9 do "
+    L"if not pcall(function() t[#t + 1] = s .. i end) then return 1 end end end)()",
 };
 
 /// The expression that ends the chunk, sets the global `this` to nil and defines `count` globals before
