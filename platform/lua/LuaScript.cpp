@@ -28,6 +28,18 @@ const char* NameOf(int status)
     }
     return "LUA_ERROR";
 }
+
+/// Makes a new table and keeps it in the registry.
+void NewTable(lua_State* state, void* context)
+{
+    lua_newtable(state);
+    *static_cast<int*>(context) = luaL_ref(state, LUA_REGISTRYINDEX);
+}
+
+void ReleaseTable(lua_State* state, void* context)
+{
+    luaL_unref(state, LUA_REGISTRYINDEX, *static_cast<const int*>(context));
+}
 } // namespace
 
 CLuaScript::~CLuaScript()
@@ -38,19 +50,20 @@ CLuaScript::~CLuaScript()
 bool CLuaScript::Attach(CLuaVirtualMachine& vm)
 {
     Detach();
-    lua_State* state = vm;
-    if (!state)
+    int tableRef = LUA_NOREF;
+    if (!vm.RunProtected(NewTable, &tableRef))
         return false;
-    lua_newtable(state);
-    m_nTableRef = luaL_ref(state, LUA_REGISTRYINDEX);
+    m_nTableRef = tableRef;
     m_pVM = &vm;
     return true;
 }
 
+// Releasing the table may need memory (the registry keeps a list of free references); it runs protected
+// because destructors call it.
 void CLuaScript::Detach()
 {
     if (m_pVM && m_pVM->IsReady())
-        luaL_unref(*m_pVM, LUA_REGISTRYINDEX, m_nTableRef);
+        m_pVM->RunProtected(ReleaseTable, &m_nTableRef);
     m_pVM = nullptr;
     m_nTableRef = LUA_NOREF;
 }
@@ -59,8 +72,16 @@ bool CLuaScript::Report(int status)
 {
     if (status == 0)
         return true;
-    const char* message = lua_tostring(*m_pVM, -1);
-    std::printf("%s\nError: %s\n", NameOf(status), message ? message : "(no message)");
+    // A number is printed as it stands: converting it to a text in place would need memory, and a failure
+    // here has no protected call around it.
+    lua_State* state = *m_pVM;
+    if (lua_type(state, -1) == LUA_TNUMBER)
+        std::printf("%s\nError: " LUA_NUMBER_FMT "\n", NameOf(status), lua_tonumber(state, -1));
+    else
+    {
+        const char* message = lua_type(state, -1) == LUA_TSTRING ? lua_tostring(state, -1) : nullptr;
+        std::printf("%s\nError: %s\n", NameOf(status), message ? message : "(no message)");
+    }
     std::fflush(stdout);
     return false;
 }
@@ -72,9 +93,14 @@ bool CLuaScript::LoadChunk(const char* text, size_t length, const char* chunkNam
     lua_State* state = *m_pVM;
     CLuaRestoreStack restore(*m_pVM);
     CLuaThis self(*m_pVM, m_nTableRef);
-    if (!Report(luaL_loadbuffer(state, text, length, chunkName)))
-        return false;
-    return Report(lua_pcall(state, 0, LUA_MULTRET, 0));
+    int status = 0;
+    {
+        CLuaScriptRun run(*m_pVM);
+        status = luaL_loadbuffer(state, text, length, chunkName);
+        if (status == 0)
+            status = lua_pcall(state, 0, LUA_MULTRET, 0);
+    }
+    return Report(status);
 }
 
 bool CLuaScript::PushMethod(const char* name)
@@ -104,7 +130,12 @@ bool CLuaScript::Invoke(int results)
     const int base = lua_gettop(state) - 2; // below the function and its self argument
     if (base < 0)
         return false;
-    if (!Report(lua_pcall(state, 1, results, 0)))
+    int status = 0;
+    {
+        CLuaScriptRun run(*m_pVM);
+        status = lua_pcall(state, 1, results, 0);
+    }
+    if (!Report(status))
     {
         lua_settop(state, base);
         return false;

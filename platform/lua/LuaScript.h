@@ -25,13 +25,14 @@ public:
     virtual void HandleReturns(CLuaVirtualMachine& vm, const char* method) = 0;
 
     /// Gives the script a new table, held in the registry of a ready machine. False when the machine is not
-    /// ready. A script already attached is detached first.
+    /// ready or lacks the memory. A script already attached is detached first.
     bool Attach(CLuaVirtualMachine& vm);
-    /// Releases the table; the machine must still be open.
+    /// Releases the table; the machine must still be open. Never raises, even when the machine lacks memory.
     void Detach();
 
     /// Compiles and runs a chunk with the global `this` set to the script's table, so that a chunk such as
-    /// "function this.f() ... end" defines a method. Values the chunk returns are dropped.
+    /// "function this.f() ... end" defines a method. Values the chunk returns are dropped. The compilation
+    /// and the run are one run for the machine's run observer; setting `this` and giving it back are not.
     bool LoadChunk(const char* text, size_t length, const char* chunkName = "Temp");
     /// Pushes the function `name` of the script's table and the table as its self argument. False, with
     /// nothing pushed, when the table holds no function of that name.

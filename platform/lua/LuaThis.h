@@ -3,7 +3,8 @@
 #include "LuaVirtualMachine.h"
 
 /// Sets the global `this` to the table held in the registry under `tableRef` and gives `this` its previous
-/// value back on destruction.
+/// value back on destruction. Neither step raises: when the state lacks the memory for one, `this` keeps
+/// the value it had.
 class CLuaThis
 {
 public:
@@ -13,6 +14,7 @@ public:
     CLuaThis& operator=(const CLuaThis&) = delete;
 
 private:
-    lua_State* m_pState;
+    const CLuaVirtualMachine& m_rVM;
+    /// The previous value of `this` in the registry; LUA_NOREF when none could be kept.
     int m_nPreviousRef;
 };

@@ -35,6 +35,20 @@ int Trace(lua_State* state)
     std::fflush(stdout);
     return 0;
 }
+
+struct ProtectedStep
+{
+    void (*step)(lua_State*, void*);
+    void* context;
+};
+
+int RunStep(lua_State* state)
+{
+    const ProtectedStep* step = static_cast<const ProtectedStep*>(lua_touserdata(state, 1));
+    lua_settop(state, 0);
+    step->step(state, step->context);
+    return 0;
+}
 } // namespace
 
 CLuaVirtualMachine::~CLuaVirtualMachine()
@@ -75,4 +89,27 @@ bool CLuaVirtualMachine::CloseState()
     lua_close(m_pState);
     m_pState = nullptr;
     return true;
+}
+
+void CLuaVirtualMachine::SetRunObserver(RunObserver observer, void* context)
+{
+    m_runObserver = observer;
+    m_runContext = context;
+}
+
+void CLuaVirtualMachine::NotifyRun(bool running) const
+{
+    if (m_runObserver)
+        m_runObserver(m_runContext, running);
+}
+
+bool CLuaVirtualMachine::RunProtected(void (*step)(lua_State*, void*), void* context) const
+{
+    if (!m_pState)
+        return false;
+    ProtectedStep protectedStep{step, context};
+    const int top = lua_gettop(m_pState);
+    const int status = lua_cpcall(m_pState, RunStep, &protectedStep);
+    lua_settop(m_pState, top); // drops the error value of a failed step
+    return status == 0;
 }

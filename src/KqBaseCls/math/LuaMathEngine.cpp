@@ -11,7 +11,10 @@ namespace
 const int kDebuggerCount = 10;
 
 // An expression is evaluated in a confined interpreter: it reaches neither files nor bytecode nor the
-// interpreter's insides, it cannot run forever and it cannot take all the memory of the process.
+// interpreter's insides, it cannot run forever and it cannot take all the memory of the process. The limits
+// hold the expression's own code only: the engine's work before and after it (setting `this`, finding
+// kq_calc, printing an error, collecting, closing) runs free of them, so that it never fails for what the
+// expression used up.
 
 /// Globals that would let an expression load code, read files or change environments.
 const char* const kRemovedGlobals[] = {"dofile", "loadfile", "load",   "loadstring", "getfenv", "setfenv",
@@ -27,8 +30,11 @@ const int kHookStep = 10;
 const int kInstructionBudget = 10000000;
 /// The longest one evaluation may run, whatever it calls.
 const ULONGLONG kTimeLimitMs = 1000;
-/// The most memory the interpreter may hold.
+/// The most memory the interpreter may hold while an expression runs.
 const size_t kMemoryLimit = 64u << 20;
+/// The most memory the interpreter may keep from one evaluation to the next. Beyond it, what earlier
+/// expressions kept in globals leaves too little to the next one, and a fresh interpreter replaces it.
+const size_t kMostKept = kMemoryLimit / 2;
 /// The most repetitions, and the longest result, of string.rep, which repeats even an empty text one
 /// piece at a time.
 const lua_Number kRepeatLimit = static_cast<lua_Number>(kMemoryLimit);
@@ -40,7 +46,7 @@ struct Limits
 {
     size_t bytes = 0;
     size_t memoryLimit = kMemoryLimit;
-    /// Set while an evaluation runs.
+    /// Set while the code of an expression runs.
     bool armed = false;
     int instructionsLeft = 0;
     ULONGLONG deadline = 0;
@@ -62,9 +68,9 @@ void* CappedAlloc(void* user, void* block, size_t oldSize, size_t newSize)
         limits->bytes -= oldSize;
         return nullptr;
     }
-    // Refusing to grow fails the evaluation with the interpreter's memory error; shrinking never fails.
-    if (newSize > oldSize &&
-        (limits->bytes + (newSize - oldSize) > limits->memoryLimit || limits->TimeIsUp()))
+    // Refusing to grow fails the expression with the interpreter's memory error; shrinking never fails. The
+    // time limit is the hook's: a refusal here always means memory.
+    if (limits->armed && newSize > oldSize && limits->bytes + (newSize - oldSize) > limits->memoryLimit)
         return nullptr;
     void* grown = std::realloc(block, newSize);
     if (grown)
@@ -75,6 +81,8 @@ void* CappedAlloc(void* user, void* block, size_t oldSize, size_t newSize)
 /// Runs every kHookStep instructions and before every call of a function, also of one written in C.
 void LimitHook(lua_State* state, lua_Debug* event)
 {
+    if (!g_limits.armed)
+        return;
     if (event->event == LUA_HOOKCOUNT)
         g_limits.instructionsLeft -= kHookStep;
     if (g_limits.instructionsLeft > 0 && !g_limits.TimeIsUp())
@@ -86,22 +94,19 @@ void LimitHook(lua_State* state, lua_Debug* event)
     lua_error(state);
 }
 
-/// Arms the limits for one evaluation and disarms them when it ends, so that the engine's own work
-/// after it may use memory again.
-class EvaluationLimits
+/// Gives one evaluation its instructions and its time, shared by the chunk and the call of kq_calc.
+void StartEvaluation(lua_State* state)
 {
-public:
-    explicit EvaluationLimits(lua_State* state)
-    {
-        g_limits.instructionsLeft = kInstructionBudget;
-        g_limits.deadline = ::GetTickCount64() + kTimeLimitMs;
-        g_limits.armed = true;
-        lua_sethook(state, LimitHook, LUA_MASKCOUNT | LUA_MASKCALL, kHookStep);
-    }
-    ~EvaluationLimits() { g_limits.armed = false; }
-    EvaluationLimits(const EvaluationLimits&) = delete;
-    EvaluationLimits& operator=(const EvaluationLimits&) = delete;
-};
+    g_limits.instructionsLeft = kInstructionBudget;
+    g_limits.deadline = ::GetTickCount64() + kTimeLimitMs;
+    lua_sethook(state, LimitHook, LUA_MASKCOUNT | LUA_MASKCALL, kHookStep);
+}
+
+/// The limits hold while the wrapper runs the expression's code, and only then.
+void OnScriptRun(void* context, bool running)
+{
+    static_cast<Limits*>(context)->armed = running;
+}
 
 /// Calls the original library function, held as the first upvalue, with the arguments of this call.
 int CallOriginal(lua_State* state, int results)
@@ -121,6 +126,29 @@ int BoundedRep(lua_State* state)
     if (count > kRepeatLimit || count * static_cast<lua_Number>(length) > kRepeatLimit)
         return luaL_argerror(state, 2, "too many repetitions");
     return CallOriginal(state, 1);
+}
+
+/// xpcall, with the handler called once the protected call has ended. The interpreter would call it inside
+/// the failing call, where an error of the limits, raised from the hook, leaves hooks off, so a handler
+/// that loops would never be stopped.
+int BoundedXpcall(lua_State* state)
+{
+    luaL_checkany(state, 2);
+    lua_settop(state, 2);
+    lua_pushvalue(state, 1);
+    if (lua_pcall(state, 0, LUA_MULTRET, 0) == 0)
+    {
+        lua_pushboolean(state, 1);
+        lua_replace(state, 2);
+        return lua_gettop(state) - 1;
+    }
+    // The handler turns the error value into the second result.
+    lua_pushvalue(state, 2);
+    lua_insert(state, 3);
+    lua_call(state, 1, 1);
+    lua_pushboolean(state, 0);
+    lua_replace(state, 2);
+    return 2;
 }
 
 int LessThan(lua_State* state)
@@ -144,18 +172,22 @@ int BoundedSort(lua_State* state)
 
 struct BoundedFunction
 {
+    /// The library table; null for a global function.
     const char* library;
     const char* name;
     lua_CFunction bounded;
 };
 
-/// Library functions whose work in C is not bounded by the memory they allocate, each replaced by a form
-/// that bounds it and calls the original.
-const BoundedFunction kBoundedFunctions[] = {{"string", "rep", BoundedRep}, {"table", "sort", BoundedSort}};
+/// Library functions whose work in C is not bounded by the memory they allocate or that run code out of the
+/// hook's reach, each replaced by a form that bounds it (and calls the original, its upvalue, where it
+/// needs it).
+const BoundedFunction kBoundedFunctions[] = {
+    {"string", "rep", BoundedRep}, {"table", "sort", BoundedSort}, {nullptr, "xpcall", BoundedXpcall}};
 } // namespace
 
 CLuaMathEngine::CLuaMathEngine() : m_debugger(m_vm), m_script(m_vm)
 {
+    m_vm.SetRunObserver(OnScriptRun, &g_limits);
     Init();
 }
 
@@ -199,7 +231,10 @@ void CLuaMathEngine::Confine()
     lua_pop(state, 1);
     for (const BoundedFunction& function : kBoundedFunctions)
     {
-        lua_getglobal(state, function.library);
+        if (function.library)
+            lua_getglobal(state, function.library);
+        else
+            lua_pushvalue(state, LUA_GLOBALSINDEX);
         lua_getfield(state, -1, function.name);
         lua_pushcclosure(state, function.bounded, 1);
         lua_setfield(state, -2, function.name);
@@ -220,23 +255,16 @@ bool CLuaMathEngine::Calc(std::string expr, double& out)
         return false;
     try
     {
-        bool ran = false;
+        StartEvaluation(m_vm);
+        m_script.SetExpression(std::move(expr));
+        const bool ran = m_script.Compile();
+        if (ran)
         {
-            EvaluationLimits limits(m_vm);
-            m_script.SetExpression(std::move(expr));
-            ran = m_script.Compile();
+            out = m_script.GetResult();
+            m_script.PopResults(1);
         }
-        if (!ran)
-        {
-            // What a failed expression built is garbage now; collect it while it crowds the memory limit,
-            // so that the next evaluation does not fail for want of room.
-            if (g_limits.bytes > g_limits.memoryLimit / 2)
-                lua_gc(m_vm, LUA_GCCOLLECT, 0);
-            return false;
-        }
-        out = m_script.GetResult();
-        m_script.PopResults(1);
-        return true;
+        KeepRoom();
+        return ran;
     }
     catch (const CLuaPanic&)
     {
@@ -244,6 +272,19 @@ bool CLuaMathEngine::Calc(std::string expr, double& out)
         Init();
         throw;
     }
+}
+
+void CLuaMathEngine::KeepRoom()
+{
+    // What a failed expression built is garbage now; collect it while it crowds the memory limit.
+    if (g_limits.bytes <= kMostKept)
+        return;
+    lua_gc(m_vm, LUA_GCCOLLECT, 0);
+    if (g_limits.bytes <= kMostKept)
+        return;
+    // The rest is held by globals: the interpreter cannot serve on with it.
+    Release();
+    Init();
 }
 
 CLuaMathEngine& GetLuaMathEngine()

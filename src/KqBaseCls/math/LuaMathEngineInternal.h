@@ -44,14 +44,19 @@ public:
     CLuaMathEngine& operator=(const CLuaMathEngine&) = delete;
 
     /// Evaluates a narrow expression; false, with out untouched, when it does not compile or run, and when
-    /// it runs longer than the calculator allows, whatever library function it is in. An error outside
-    /// Lua's protected calls rebuilds the interpreter and is raised again as CLuaPanic.
+    /// it runs longer or takes more memory than the calculator allows, whatever library function it is in.
+    /// Globals that expressions set persist until what they hold crowds the memory that the next
+    /// expression needs; then a fresh interpreter replaces the one that holds them. An error outside Lua's
+    /// protected calls rebuilds the interpreter and is raised again as CLuaPanic.
     bool Calc(std::string expr, double& out);
 
 private:
     void Init();
     void Release();
     void Confine();
+    /// Collects garbage while it crowds the memory limit, and replaces the interpreter when what it still
+    /// holds leaves too little room.
+    void KeepRoom();
 
     CLuaVirtualMachine m_vm;
     CLuaDebugger m_debugger;

@@ -7,6 +7,7 @@
 #include "LuaScript.h"
 #include "LuaThis.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -23,6 +24,24 @@ public:
     }
     std::string returned;
 };
+
+/// An allocator that refuses every growth while `refuse` is set.
+struct Refusal
+{
+    bool refuse = false;
+};
+
+void* RefusingAlloc(void* context, void* block, size_t oldSize, size_t newSize)
+{
+    if (newSize == 0)
+    {
+        std::free(block);
+        return nullptr;
+    }
+    if (static_cast<Refusal*>(context)->refuse && newSize > oldSize)
+        return nullptr;
+    return std::realloc(block, newSize);
+}
 
 bool Load(CLuaScript& script, const char* text)
 {
@@ -202,4 +221,85 @@ TEST_F(LuaLayer, DetachedScriptRefusesWork)
     EXPECT_FALSE(script.Invoke(1));
     CLuaVirtualMachine closed;
     EXPECT_FALSE(script.Attach(closed));
+}
+
+TEST_F(LuaLayer, RunObserverSeesEachRunOfScriptCodeAndNoneOfTheLayersOwnWork)
+{
+    // At each notification: "(" or ")" and the type of the global `this` then.
+    struct Seen
+    {
+        lua_State* state;
+        std::string text;
+    } seen{L(), ""};
+    vm.SetRunObserver(
+        [](void* context, bool running)
+        {
+            Seen& seen = *static_cast<Seen*>(context);
+            lua_getglobal(seen.state, "this");
+            seen.text +=
+                std::string(running ? "(" : ")") + lua_typename(seen.state, lua_type(seen.state, -1));
+            lua_pop(seen.state, 1);
+        },
+        &seen);
+    CapturedStdout out;
+    ASSERT_TRUE(Load(script, "function this.f() return 1 end"));
+    // `this` is set before the run and given back after it.
+    EXPECT_EQ("(table)table", seen.text);
+    lua_getglobal(L(), "this");
+    EXPECT_TRUE(lua_isnil(L(), -1));
+    lua_pop(L(), 1);
+
+    seen.text.clear();
+    EXPECT_FALSE(Load(script, "this is no chunk"));
+    EXPECT_FALSE(Load(script, "error('x')"));
+    EXPECT_EQ("(table)table(table)table", seen.text) << "every run ends, however it ends";
+
+    seen.text.clear();
+    ASSERT_TRUE(script.PushMethod("f"));
+    EXPECT_EQ("", seen.text);
+    ASSERT_TRUE(script.Invoke(1));
+    EXPECT_EQ("(nil)nil", seen.text);
+    script.PopResults(1);
+    vm.SetRunObserver(nullptr, nullptr);
+}
+
+TEST(LuaLayerOwnWork, FailsInsteadOfRaisingWhenMemoryIsRefused)
+{
+    CapturedStdout out;
+    CLuaVirtualMachine vm;
+    ASSERT_TRUE(vm.OpenState());
+    Refusal refusal;
+    lua_setallocf(vm, RefusingAlloc, &refusal);
+    RecordingScript script;
+    refusal.refuse = true;
+    EXPECT_FALSE(script.Attach(vm));
+    EXPECT_FALSE(vm.RunProtected([](lua_State* state, void*) { lua_newtable(state); }, nullptr));
+    EXPECT_EQ(0, lua_gettop(vm));
+    refusal.refuse = false;
+    ASSERT_TRUE(script.Attach(vm));
+    refusal.refuse = true;
+    EXPECT_FALSE(Load(script, "x = 1"));
+    EXPECT_NE(std::string::npos, out.Text().find("LUA_ERRMEM\nError: not enough memory")) << out.Text();
+    refusal.refuse = false;
+
+    // After a chunk that leaves the global table full, giving `this` back needs memory; with each count of
+    // globals one of the restores meets a full table.
+    vm.SetRunObserver(
+        [](void* context, bool running)
+        {
+            if (!running)
+                static_cast<Refusal*>(context)->refuse = true;
+        },
+        &refusal);
+    std::string chunk = "this = nil";
+    for (int globals = 1; globals <= 140; ++globals)
+    {
+        chunk += " g" + std::to_string(globals) + " = 1";
+        EXPECT_NO_THROW(EXPECT_TRUE(Load(script, chunk.c_str())) << globals);
+        EXPECT_EQ(0, lua_gettop(vm)) << globals;
+        refusal.refuse = false;
+    }
+    refusal.refuse = true;
+    EXPECT_NO_THROW(script.Detach());
+    refusal.refuse = false;
 }

@@ -30,15 +30,18 @@ double Evaluated(const std::wstring& expr, bool& ok)
     ok = CalcString(expr.c_str(), value);
     return value;
 }
+
+/// An expression and the value it must have.
+struct ValueCase
+{
+    const wchar_t* expr;
+    double expected;
+};
 } // namespace
 
 TEST(KqCalc, FunctionNamesReachTheMathLibrary)
 {
-    const struct
-    {
-        const wchar_t* expr;
-        double expected;
-    } cases[] = {
+    const ValueCase cases[] = {
         {L"12.5", 12.5},
         {L"2*pi", 2 * kPi},
         {L"_pi/2", kPi / 2},
@@ -73,6 +76,21 @@ TEST(KqCalc, FunctionNamesReachTheMathLibrary)
     EXPECT_EQ(std::numeric_limits<double>::infinity(), Calc(L"1/0"));
     EXPECT_EQ(3, CalcAsInt(L"2.5*1"));
     EXPECT_EQ(-2, CalcAsInt(L"-2.5*1"));
+}
+
+TEST(KqCalc, ErrorHandlersStillServeTheirExpressions)
+{
+    const ValueCase cases[] = {
+        {L"select(2, xpcall(function() return 5, 6 end, error))", 5},
+        {L"select(3, xpcall(function() return 5, 6 end, error))", 6},
+        {L"select('#', xpcall(function() return 5, 6 end, error))", 3},
+        {L"(xpcall(function() return 5 end, error) and 1 or 2)", 1},
+        {L"(xpcall(error, tostring) and 1 or 2)", 2},
+        {L"select(2, xpcall(function() error(3, 0) end, function(e) return e * 7 end))", 21},
+        {L"select('#', xpcall(error, function() return 1, 2 end))", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, Calc(c.expr)) << c.expr;
 }
 
 TEST(KqCalc, FailuresGiveZeroAndPrintTheInterpretersError)
@@ -160,6 +178,62 @@ TEST(KqCalc, LibraryCallsThatRunTooLongFailAndReleaseTheCalculator)
         << "error " << child.StartError();
     EXPECT_EQ(0u, child.WaitForExit(kChildLimitMs))
         << "CalcHostileChild.cpp gives the meaning of its exit code; 259: still busy at the limit";
+}
+
+TEST(KqCalc, ExpressionsThatNeedAFreshInterpreterFailAndLeaveTheProcessWhole)
+{
+    // Each row runs in a process of its own, whose exit code tells whether the calculator ended it; as
+    // above, the limit is no measure of speed.
+    const DWORD kChildLimitMs = 30000;
+    const DWORD kNoSuchRow = 7;
+    const int kMostRows = 50;
+    int row = 0;
+    for (; row < kMostRows; ++row)
+    {
+        kqtest::ChildProcess child;
+        ASSERT_TRUE(child.Start(L"\"" + kqtest::ProgramFolder() + L"\\CalcHostileChild.exe\" fresh " +
+                                std::to_wstring(row)))
+            << "error " << child.StartError();
+        const DWORD code = child.WaitForExit(kChildLimitMs);
+        if (code == kNoSuchRow)
+            break;
+        EXPECT_EQ(0u, code)
+            << "fresh row " << row
+            << "; CalcHostileChild.cpp gives the meaning of its exit code; 3: the process was "
+               "ended; 259: still busy at the limit";
+    }
+    EXPECT_GT(row, 0) << "no fresh rows ran";
+}
+
+TEST(KqCalc, GlobalsPersistUntilWhatTheyHoldCrowdsTheInterpreter)
+{
+    bool set = false, kept = false, keptAfterHog = true;
+    double beforeFailure = 0, afterFailure = 0, bigKept = 0, afterBig = 0;
+    std::string hogPrinted;
+    {
+        CapturedStdout out; // the failures print their errors
+        Evaluated(L"0) KEPT = 5 local z=(0", set);
+        beforeFailure = Calc(L"KEPT");
+        Calc(L"1+");
+        afterFailure = Calc(L"KEPT");
+        // 12 MB kept by a global leave room enough for the next expression.
+        bigKept = Calc(L"(function() BIG = string.rep('x', 12e6) return #BIG end)()");
+        afterBig = Evaluated(L"KEPT", kept);
+        // Memory filled and kept by a global leaves no room for the next expression: a fresh interpreter,
+        // which knows no globals, serves it.
+        Calc(L"0) HOG = {} local s = string.rep('x', 2^16) for i = 1, 1e9 do HOG[i] = s .. i end local z=(0");
+        hogPrinted = out.Text();
+        Evaluated(L"KEPT", keptAfterHog);
+    }
+    EXPECT_TRUE(set);
+    EXPECT_EQ(5.0, beforeFailure);
+    EXPECT_EQ(5.0, afterFailure);
+    EXPECT_EQ(12e6, bigKept);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(5.0, afterBig);
+    EXPECT_NE(std::string::npos, hogPrinted.find("Error: not enough memory")) << hogPrinted;
+    EXPECT_FALSE(keptAfterHog);
+    EXPECT_EQ(42.0, Calc(L"6*7"));
 }
 
 TEST(KqCalc, StackIsRestoredAfterManyFailures)
