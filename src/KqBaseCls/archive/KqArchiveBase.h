@@ -71,11 +71,12 @@ public:
 
         unsigned char* m_pBuffer;
         int m_nUseSize;
+        // Bytes that m_pBuffer holds (beside the used size, so that the node stays 64 bytes), its data
+        // position within the archive, and whether the buffer came from a caller (Attach) rather than
+        // from the node itself.
+        unsigned m_nCapacity = 0;
         CArchiveNode* m_pNextNode;
         CKqArchiveBase* m_pArchive;
-        // Bytes that m_pBuffer holds, its data position within the archive, and whether the buffer
-        // came from a caller (Attach) rather than from the node itself.
-        unsigned m_nCapacity = 0;
         std::int64_t m_nStart = 0;
         bool m_bAdopted = false;
         // The archive whose chain holds this node, or null for a node that no chain holds. Unlike
